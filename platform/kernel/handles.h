@@ -1,0 +1,81 @@
+// Handle tables: every object of the layer is named by a 16-bit handle taken
+// from one of these tables. Each subsystem owns a disjoint range, so a handle
+// of one kind is never mistaken for another (a pen is never a window):
+//
+//   0x0001..0x0FFF  KERNEL  instances and modules, global memory blocks
+//   0x1000..0x7FFF  GDI     pens, brushes, fonts, bitmaps, device contexts
+//   0x8000..0xFFFE  USER    windows, menus, icons, cursors, accelerator tables
+//
+// A subsystem may split its range further between several tables. Freed
+// handles are reused only after the rest of the range, which keeps a stale
+// handle from naming a new object for as long as possible.
+#pragma once
+
+#include "platform/kernel/check.h"
+#include "wintypes.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace w16 {
+
+template <class T> class HandleTable {
+  public:
+    HandleTable(WORD first, WORD count) : first_(first), slots_(count) {
+        W16_CHECK(first != 0 && first + count - 1 <= 0xFFFF);
+    }
+
+    // Returns 0 when the table is full.
+    WORD add(std::unique_ptr<T> object) {
+        for (size_t tried = 0; tried < slots_.size(); ++tried) {
+            size_t index = (next_ + tried) % slots_.size();
+            if (!slots_[index]) {
+                slots_[index] = std::move(object);
+                next_ = (index + 1) % slots_.size();
+                ++used_;
+                return static_cast<WORD>(first_ + index);
+            }
+        }
+        return 0;
+    }
+
+    T* get(WORD handle) const {
+        if (!contains(handle)) return nullptr;
+        return slots_[handle - first_].get();
+    }
+
+    bool remove(WORD handle) {
+        if (!contains(handle) || !slots_[handle - first_]) return false;
+        slots_[handle - first_].reset();
+        --used_;
+        return true;
+    }
+
+    void clear() {
+        for (auto& slot : slots_) slot.reset();
+        used_ = 0;
+        next_ = 0;
+    }
+
+    size_t used() const { return used_; }
+    size_t capacity() const { return slots_.size(); }
+
+    // Visits every live object with its handle, in handle order.
+    template <class F> void forEach(F&& visit) const {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i]) visit(static_cast<WORD>(first_ + i), *slots_[i]);
+    }
+
+  private:
+    bool contains(WORD handle) const {
+        return handle >= first_ && static_cast<size_t>(handle - first_) < slots_.size();
+    }
+
+    WORD first_;
+    std::vector<std::unique_ptr<T>> slots_;
+    size_t next_ = 0;
+    size_t used_ = 0;
+};
+
+} // namespace w16

@@ -77,7 +77,11 @@ std::string DocumentsFolder() {
 std::string PdfFileNameFor(std::string_view documentName) {
     std::string name;
     for (char c : documentName)
-        name += (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '_' : c;
+        // Names come in the program's single-byte code page; file names are UTF-8.
+        name += (c == '/' || static_cast<unsigned char>(c) < 0x20 ||
+                 static_cast<unsigned char>(c) >= 0x7F)
+                    ? '_'
+                    : c;
     // No hidden files, and no "name..pdf" from a name that ends in a full stop.
     size_t first = name.find_first_not_of(". ");
     size_t last = name.find_last_not_of(". ");

@@ -36,6 +36,7 @@ TEST(PdfFileName, MadeSafeAsOneFileName) {
         {"Chart", "Chart.pdf"},
         {"../etc/passwd", "_etc_passwd.pdf"},
         {"a\nb\tc", "a_b_c.pdf"},
+        {"Caf\xe9", "Caf_.pdf"},
         {".hidden", "hidden.pdf"},
         {"...", "Untitled.pdf"},
         {"", "Untitled.pdf"},

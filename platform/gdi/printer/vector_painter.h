@@ -1,0 +1,33 @@
+// GDI primitives as cairo paths, in device pixels. Pixel x covers [x, x + 1), so a line of
+// width 1 runs through pixel centres and, as in GDI, stops before its end point; a rectangle
+// or ellipse (left, top, right, bottom) lies within left <= x < right, top <= y < bottom,
+// its outline on its outermost pixels.
+#pragma once
+
+#include "wintypes.h"
+
+typedef struct _cairo cairo_t;
+
+namespace w16::printer {
+
+struct Stroke {
+    bool visible = true;
+    int width = 1;
+    double dot = 0; // length of a dot and of its gap in pixels; 0 for a solid line
+    COLORREF color = 0;
+};
+
+struct Fill {
+    bool visible = true;
+    COLORREF color = RGB(255, 255, 255);
+};
+
+// PS_DOT at the printer's resolution: dots as long as the screen's 3-pixel dots at 96 dpi.
+double DotLength(int dpi);
+
+void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke);
+void DrawRectangle(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill);
+void DrawEllipse(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill);
+void FillBox(cairo_t* cairo, const RECT& box, COLORREF color);
+
+} // namespace w16::printer

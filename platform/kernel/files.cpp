@@ -103,9 +103,12 @@ std::vector<std::string> Candidates(LPCSTR fileName) {
     return paths;
 }
 
-bool IsBuiltinFileAt(const std::string& path) {
-    return w16::FolderOf(Absolute(path)) == w16::SystemDirectory() &&
-           w16::IsBuiltinModuleFile(w16::FinalComponent(path));
+// The path of the built-in module's file that path names, if it names one.
+std::optional<std::string> BuiltinFileAt(const std::string& path) {
+    std::string folder(w16::FolderOf(Absolute(path)));
+    if (folder != w16::SystemDirectory()) return std::nullopt;
+    auto name = w16::BuiltinModuleFile(w16::FinalComponent(path));
+    return name ? std::optional<std::string>(folder + "/" + *name) : std::nullopt;
 }
 
 struct Attempt {
@@ -123,8 +126,9 @@ Attempt TryOpen(LPCSTR fileName, UINT style) {
     }
     for (const std::string& path : Candidates(fileName)) {
         attempt.path = path;
-        if ((style & OF_EXIST) && IsBuiltinFileAt(path)) {
+        if (auto builtin = (style & OF_EXIST) ? BuiltinFileAt(path) : std::nullopt) {
             // No descriptor behind it: hand out a handle that is at once free again.
+            attempt.path = *builtin;
             attempt.file = static_cast<HFILE>(Files().add(std::make_unique<OpenedFile>(-1)));
             if (attempt.file == 0) attempt.file = HFILE_ERROR;
             else Files().remove(static_cast<WORD>(attempt.file));

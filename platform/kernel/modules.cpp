@@ -105,7 +105,10 @@ void SetHeapReporter(const char* module, HeapReporter reporter) {
     m->heap = std::move(reporter);
 }
 
-bool IsBuiltinModuleFile(std::string_view fileName) { return Modules().findFile(fileName) != 0; }
+std::optional<std::string> BuiltinModuleFile(std::string_view fileName) {
+    Module* m = Modules().modules.get(Modules().findFile(fileName));
+    return m ? std::optional<std::string>(m->info.fileName) : std::nullopt;
+}
 
 std::optional<HeapUsage> ModuleHeapUsage(HMODULE module) {
     Module* m = Modules().loaded(module);

@@ -46,8 +46,10 @@ w16::ProfileText Read(LPCSTR fileName) {
     return w16::ProfileText(*bytes.value());
 }
 
+// A NUL byte in the file ends the value, so the count always matches the string.
 int16_t CopyValue(std::string_view text, LPSTR buffer, int16_t size) {
     if (size <= 0) return 0;
+    text = text.substr(0, text.find('\0'));
     size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
@@ -110,7 +112,11 @@ int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
     if (!section) return CopyNames(text.sectionNames(), buffer, size);
     if (!key) return CopyNames(text.keyNames(section), buffer, size);
     if (auto value = text.value(section, key)) return CopyValue(*value, buffer, size);
-    return CopyValue(w16::TrimBlanks(defaultValue ? defaultValue : ""), buffer, size);
+    // Trailing blanks of the default are dropped, as Windows does.
+    std::string_view fallback = defaultValue ? defaultValue : "";
+    while (!fallback.empty() && (fallback.back() == ' ' || fallback.back() == '\t'))
+        fallback.remove_suffix(1);
+    return CopyValue(fallback, buffer, size);
 }
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int16_t defaultValue, LPCSTR fileName) {

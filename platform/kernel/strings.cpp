@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string_view View(LPCSTR text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view View(LPCSTR text) { return text ? text : ""; }
 
 int16_t Sign(int value) { return static_cast<int16_t>(value < 0 ? -1 : value > 0 ? 1 : 0); }
 

@@ -45,14 +45,15 @@ std::string AsciiTitle(const std::string& name) {
 
 void SetDeliveryFailureNotice(DeliveryFailureNotice notice) { Notice() = std::move(notice); }
 
-PrintJob::PrintJob(HDC dc, Destination destination, const PageSetup& setup)
-    : dc_(dc), destination_(std::move(destination)), setup_(setup), geometry_(GeometryOf(setup)) {}
+PrintJob::PrintJob(Destination destination, const PageSetup& setup)
+    : destination_(std::move(destination)), setup_(setup), geometry_(GeometryOf(setup)) {}
 
 PrintJob::~PrintJob() {
     if (state_ != State::Idle) Discard();
 }
 
-int16_t PrintJob::SetAbortProc(ABORTPROC proc) {
+int16_t PrintJob::SetAbortProc(HDC dc, ABORTPROC proc) {
+    dc_ = dc;
     abortProc_ = proc;
     return 1;
 }

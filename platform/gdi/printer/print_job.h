@@ -32,14 +32,15 @@ void SetDeliveryFailureNotice(DeliveryFailureNotice notice);
 
 class PrintJob {
   public:
-    PrintJob(HDC dc, Destination destination, const PageSetup& setup);
+    PrintJob(Destination destination, const PageSetup& setup);
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
     ~PrintJob();
 
     const PageGeometry& geometry() const { return geometry_; }
 
-    int16_t SetAbortProc(ABORTPROC proc);
+    // dc: what the procedure is called with.
+    int16_t SetAbortProc(HDC dc, ABORTPROC proc);
     int16_t StartDoc(std::string_view documentName);
     int16_t NewFrame();
     int16_t AbortDoc();
@@ -59,7 +60,7 @@ class PrintJob {
     bool Spool(size_t from);
     void Discard();
 
-    HDC dc_;
+    HDC dc_ = 0;
     Destination destination_;
     PageSetup setup_;
     PageGeometry geometry_;

@@ -1,6 +1,7 @@
 #include "platform/gdi/printer/vector_painter.h"
 
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
 
 namespace w16::printer {
@@ -14,8 +15,7 @@ void SetColor(cairo_t* cairo, COLORREF color) {
 void StrokePath(cairo_t* cairo, const Stroke& stroke) {
     SetColor(cairo, stroke.color);
     cairo_set_line_width(cairo, std::max(1, stroke.width));
-    if (stroke.dot > 0) cairo_set_dash(cairo, &stroke.dot, 1, 0);
-    else cairo_set_dash(cairo, nullptr, 0, 0);
+    cairo_set_dash(cairo, stroke.dashes.data(), static_cast<int>(stroke.dashes.size()), 0);
     cairo_stroke(cairo);
 }
 
@@ -67,6 +67,30 @@ void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke) {
 void DrawRectangle(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill) {
     FillAndStroke(cairo, box, stroke, fill, [cairo](double l, double t, double r, double b) {
         cairo_rectangle(cairo, l, t, r - l, b - t);
+    });
+}
+
+void DrawRoundRect(cairo_t* cairo, const RECT& box, SIZE corner, const Stroke& stroke,
+                   const Fill& fill) {
+    FillAndStroke(cairo, box, stroke, fill, [&](double l, double t, double r, double b) {
+        double rx = std::min(std::max(0, int{corner.cx}) / 2.0, (r - l) / 2);
+        double ry = std::min(std::max(0, int{corner.cy}) / 2.0, (b - t) / 2);
+        cairo_new_path(cairo);
+        if (rx <= 0 || ry <= 0) {
+            cairo_rectangle(cairo, l, t, r - l, b - t);
+            return;
+        }
+        // Quarter ellipses at the corners, each drawn on a unit circle scaled to it.
+        const double corners[4][3] = {{r - rx, t + ry, -M_PI / 2}, {r - rx, b - ry, 0},
+                                      {l + rx, b - ry, M_PI / 2}, {l + rx, t + ry, M_PI}};
+        for (const auto& c : corners) {
+            cairo_save(cairo);
+            cairo_translate(cairo, c[0], c[1]);
+            cairo_scale(cairo, rx, ry);
+            cairo_arc(cairo, 0, 0, 1, c[2], c[2] + M_PI / 2);
+            cairo_restore(cairo);
+        }
+        cairo_close_path(cairo);
     });
 }
 

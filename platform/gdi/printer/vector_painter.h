@@ -6,6 +6,8 @@
 
 #include "wintypes.h"
 
+#include <vector>
+
 typedef struct _cairo cairo_t;
 
 namespace w16::printer {
@@ -13,7 +15,7 @@ namespace w16::printer {
 struct Stroke {
     bool visible = true;
     int width = 1;
-    double dot = 0; // length of a dot and of its gap in pixels; 0 for a solid line
+    std::vector<double> dashes; // on and off lengths in pixels; empty for a solid line
     COLORREF color = 0;
 };
 
@@ -27,6 +29,9 @@ double DotLength(int dpi);
 
 void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke);
 void DrawRectangle(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill);
+// corner: width and height of the ellipse that rounds the corners.
+void DrawRoundRect(cairo_t* cairo, const RECT& box, SIZE corner, const Stroke& stroke,
+                   const Fill& fill);
 void DrawEllipse(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill);
 void FillBox(cairo_t* cairo, const RECT& box, COLORREF color);
 

@@ -143,7 +143,7 @@ class CupsServer : public ::testing::Test {
     }
 
     static std::unique_ptr<PrintJob> StartJob() {
-        auto job = std::make_unique<PrintJob>(1, Destination{DriverKind::Cups, "", kQueue},
+        auto job = std::make_unique<PrintJob>(Destination{DriverKind::Cups, "", kQueue},
                                               PageSetup{});
         EXPECT_EQ(job->StartDoc("bio -- Quillon."), 1);
         if (job->page()) {
@@ -203,7 +203,7 @@ TEST_F(CupsServer, CancellingLeavesNoJobBehind) {
         if (throughAbortDoc) {
             EXPECT_EQ(job->AbortDoc(), 1);
         } else {
-            job->SetAbortProc([](HDC, int16_t) -> BOOL { return FALSE; });
+            job->SetAbortProc(1, [](HDC, int16_t) -> BOOL { return FALSE; });
             EXPECT_EQ(job->NewFrame(), SP_APPABORT);
         }
         EXPECT_EQ(job->EndDoc(), SP_ERROR);
@@ -222,7 +222,7 @@ TEST(NoCupsServer, NoQueuesAndNoJob) {
     std::string missing = (std::filesystem::temp_directory_path() / "no-such-cupsd.sock").string();
     setenv("CUPS_SERVER", missing.c_str(), 1);
     EXPECT_FALSE(ListCupsQueues().has_value());
-    PrintJob job(1, Destination{DriverKind::Cups, "", "biotest"}, PageSetup{});
+    PrintJob job(Destination{DriverKind::Cups, "", "biotest"}, PageSetup{});
     std::string told;
     SetDeliveryFailureNotice([&](const std::string& message) { told = message; });
     EXPECT_EQ(job.StartDoc("Chart"), SP_ERROR);

@@ -24,7 +24,7 @@ class PrintJobTest : public ProfileTest {
     }
 
     std::unique_ptr<PrintJob> MakeJob(PageSetup setup = {}) {
-        return std::make_unique<PrintJob>(kDc, Destination{DriverKind::Pdf, out_.string(), ""},
+        return std::make_unique<PrintJob>(Destination{DriverKind::Pdf, out_.string(), ""},
                                           setup);
     }
     static void Draw(PrintJob& job) {
@@ -115,7 +115,7 @@ struct AbortLog {
 TEST_F(PrintJobTest, TheAbortProcedureRunsWhileThePageSpools) {
     auto job = MakeJob();
     AbortLog::Reset(0, nullptr);
-    job->SetAbortProc(AbortLog::Proc);
+    job->SetAbortProc(kDc, AbortLog::Proc);
     ASSERT_EQ(job->StartDoc("Chart"), 1);
     Draw(*job);
     EXPECT_EQ(AbortLog::calls, 0);
@@ -130,7 +130,7 @@ TEST_F(PrintJobTest, CancellingWhileSpoolingLeavesNoFile) {
         SCOPED_TRACE(throughAbortDoc ? "ABORTDOC from the abort procedure" : "FALSE returned");
         auto job = MakeJob();
         AbortLog::Reset(throughAbortDoc ? 0 : 1, throughAbortDoc ? job.get() : nullptr);
-        job->SetAbortProc(AbortLog::Proc);
+        job->SetAbortProc(kDc, AbortLog::Proc);
         ASSERT_EQ(job->StartDoc("Chart"), 1);
         Draw(*job);
         EXPECT_EQ(job->NewFrame(), SP_APPABORT);

@@ -21,12 +21,12 @@ TEST_F(VectorPainterTest, PrimitivesLandOnTheirDevicePixels) {
                            std::to_string(c.dpi);
         SCOPED_TRACE(name);
         PageSetup setup{c.paper, Orientation::Portrait, c.dpi};
-        PrintJob job(1, Destination{DriverKind::Pdf, root().string(), ""}, setup);
+        PrintJob job(Destination{DriverKind::Pdf, root().string(), ""}, setup);
         ASSERT_EQ(job.StartDoc(name), 1);
         cairo_t* page = job.page();
         const Stroke black{};
-        const Stroke thick{true, 3, 0, 0};
-        const Stroke dotted{true, 1, DotLength(c.dpi), 0};
+        const Stroke thick{true, 3, {}, 0};
+        const Stroke dotted{true, 1, {DotLength(c.dpi), DotLength(c.dpi)}, 0};
         DrawLine(page, {200, 100}, {200, 300}, black);
         DrawLine(page, {100, 400}, {600, 400}, thick);
         DrawRectangle(page, {100, 500, 400, 700}, black, Fill{});

@@ -3,7 +3,6 @@
 #include "platform/gdi/printer/vector_painter.h"
 #include "profile_fixture.h"
 
-#include <regex>
 
 namespace w16::printer {
 namespace {
@@ -41,9 +40,11 @@ class PrintJobTest : public ProfileTest {
     static int Pages(const fs::path& pdf) {
         std::ifstream in(pdf, std::ios::binary);
         std::string text{std::istreambuf_iterator<char>(in), {}};
-        std::regex page("/Type /Page[^s]");
-        return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), page),
-                                              std::sregex_iterator()));
+        const std::string page = "/Type /Page";
+        int pages = 0;
+        for (size_t at = text.find(page); at != std::string::npos; at = text.find(page, at + 1))
+            pages += text.compare(at, page.size() + 1, page + "s") != 0;
+        return pages;
     }
 
     fs::path out_;

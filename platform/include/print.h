@@ -5,8 +5,10 @@
 //   the driver entry points ExtDeviceMode (ordinal 90) and DeviceMode (ordinal 13) as
 //   exported by the built-in drivers "PDF.DRV" and "CUPS.DRV" (found through LoadLibrary
 //   and GetProcAddress)
+//   Escape with SETABORTPROC, STARTDOC, NEWFRAME, ABORTDOC and ENDDOC
 //
-// Leaves out: DeviceCapabilities, AdvancedSetUpDialog, paper sources, duplex, colour and
+// Leaves out: DeviceCapabilities, AdvancedSetUpDialog, StartDoc/EndPage and the other
+// Windows 3.1 printing functions, the other escapes, paper sources, duplex, colour and
 // copies (the record carries the fields; the drivers ignore them).
 #pragma once
 
@@ -66,3 +68,24 @@ typedef DEVMODE* LPDEVMODE;
 typedef int16_t (*LPFNDEVMODE)(HWND owner, HMODULE driver, LPDEVMODE output, LPSTR device,
                                LPSTR port, LPDEVMODE input, LPSTR profile, WORD mode);
 typedef void (*LPFNDEVICEMODE)(HWND owner, HMODULE driver, LPSTR device, LPSTR port);
+
+// Escape codes of a print job and the results it reports.
+#define NEWFRAME 1
+#define ABORTDOC 2
+#define SETABORTPROC 9
+#define STARTDOC 10
+#define ENDDOC 11
+
+#define SP_ERROR (-1)
+#define SP_APPABORT (-2)
+#define SP_USERABORT (-3)
+#define SP_OUTOFDISK (-4)
+#define SP_OUTOFMEMORY (-5)
+
+// Called while a page spools; returning FALSE cancels the job.
+typedef BOOL (*ABORTPROC)(HDC dc, int16_t code);
+
+// SETABORTPROC, STARTDOC, NEWFRAME, ABORTDOC and ENDDOC on a printer DC; 0 for another
+// escape or another DC. For SETABORTPROC inData is the ABORTPROC, for STARTDOC the
+// document name of count characters.
+int16_t Escape(HDC dc, int16_t escape, int16_t count, LPCSTR inData, void* outData);

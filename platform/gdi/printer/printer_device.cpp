@@ -1,0 +1,195 @@
+#include "platform/gdi/printer/printer_device.h"
+
+#include "gdi.h"
+#include "platform/gdi/fonts.h"
+#include "platform/gdi/printer/pdf_file.h"
+#include "platform/gdi/printer/pdf_text.h"
+#include "platform/gdi/printer/vector_painter.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+
+namespace w16::printer {
+namespace {
+
+Destination DestinationOf(DriverKind kind, const std::string& device,
+                          const DriverSettings& settings) {
+    if (kind == DriverKind::Cups) return {kind, "", device};
+    return {kind, settings.folder.empty() ? DocumentsFolder() : settings.folder, ""};
+}
+
+// Windows' dash patterns in screen pixels, scaled to the printer like the dot.
+std::vector<double> DashesOf(UINT style, int dpi) {
+    std::vector<double> screen;
+    switch (style) {
+    case PS_DASH: screen = {18, 6}; break;
+    case PS_DOT: screen = {3, 3}; break;
+    case PS_DASHDOT: screen = {9, 6, 3, 6}; break;
+    case PS_DASHDOTDOT: screen = {9, 3, 3, 3, 3, 3}; break;
+    default: return {};
+    }
+    for (double& length : screen) length *= DotLength(dpi) / 3;
+    return screen;
+}
+
+Stroke StrokeOf(const PenAttrs& pen, int dpi) {
+    Stroke stroke;
+    stroke.visible = pen.style != PS_NULL;
+    stroke.width = std::max(1, pen.width);
+    stroke.color = pen.colour & 0xFFFFFF;
+    if (stroke.width == 1) stroke.dashes = DashesOf(pen.style, dpi);
+    return stroke;
+}
+
+Fill FillOf(const BrushAttrs& brush) {
+    return Fill{brush.style == BS_SOLID, brush.colour & 0xFFFFFF};
+}
+
+} // namespace
+
+PrinterDevice::PrinterDevice(DriverKind kind, std::string device, const DriverSettings& settings)
+    : kind_(kind), device_(std::move(device)), settings_(settings),
+      job_(DestinationOf(kind, device_, settings), settings.page) {}
+
+int16_t PrinterDevice::caps(int index) const {
+    const PageGeometry& page = job_.geometry();
+    auto millimetres = [&](int pixels) {
+        return static_cast<int16_t>(std::lround(pixels * 25.4 / page.dpi));
+    };
+    switch (index) {
+    case DRIVERVERSION: return 0x030A;
+    case TECHNOLOGY: return DT_RASPRINTER;
+    case HORZSIZE: return millimetres(page.printableWidth);
+    case VERTSIZE: return millimetres(page.printableHeight);
+    case HORZRES: return static_cast<int16_t>(page.printableWidth);
+    case VERTRES: return static_cast<int16_t>(page.printableHeight);
+    case BITSPIXEL: return 24;
+    case PLANES: return 1;
+    case NUMBRUSHES:
+    case NUMPENS:
+    case NUMCOLORS: return -1;
+    case CURVECAPS: return 0x00FF;
+    case LINECAPS: return 0x00FE;
+    case POLYGONALCAPS: return 0x00FF;
+    case CLIPCAPS: return 1;
+    case RASTERCAPS: return RC_GDI20_OUTPUT | RC_BIGFONT;
+    case ASPECTX:
+    case ASPECTY: return static_cast<int16_t>(page.dpi);
+    case ASPECTXY: return static_cast<int16_t>(std::lround(page.dpi * M_SQRT2));
+    case LOGPIXELSX:
+    case LOGPIXELSY: return static_cast<int16_t>(page.dpi);
+    case COLORRES: return 24;
+    default: return 0;
+    }
+}
+
+cairo_t* PrinterDevice::Begin(const Paint& paint) {
+    cairo_t* page = job_.page();
+    if (!page || paint.rop2 == R2_NOP) return nullptr;
+    if (paint.clip && paint.clip->isEmpty()) return nullptr;
+    cairo_save(page);
+    if (paint.clip) {
+        for (const RECT& r : *paint.clip)
+            cairo_rectangle(page, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        cairo_clip(page);
+    }
+    job_.MarkDrawn();
+    return page;
+}
+
+void PrinterDevice::Done() { cairo_restore(job_.page()); }
+
+void PrinterDevice::polyline(const Paint& paint, const POINT* points, size_t count) {
+    cairo_t* page = Begin(paint);
+    if (!page) return;
+    Stroke stroke = StrokeOf(paint.pen, job_.geometry().dpi);
+    for (size_t i = 1; i < count; ++i) DrawLine(page, points[i - 1], points[i], stroke);
+    Done();
+}
+
+void PrinterDevice::shape(const Paint& paint, Shape kind, const RECT& box, SIZE corner) {
+    cairo_t* page = Begin(paint);
+    if (!page) return;
+    Stroke stroke = StrokeOf(paint.pen, job_.geometry().dpi);
+    RECT area = box;
+    if (!stroke.visible) {
+        // As on Windows: without a pen the figure is one pixel narrower and lower.
+        --area.right;
+        --area.bottom;
+    } else if (paint.pen.style == PS_INSIDEFRAME && stroke.width > 1) {
+        int inset = (stroke.width - 1) / 2;
+        area = {static_cast<int16_t>(box.left + inset), static_cast<int16_t>(box.top + inset),
+                static_cast<int16_t>(box.right - inset), static_cast<int16_t>(box.bottom - inset)};
+    }
+    Fill fill = FillOf(paint.brush);
+    switch (kind) {
+    case Shape::Rectangle: DrawRectangle(page, area, stroke, fill); break;
+    case Shape::RoundRect: DrawRoundRect(page, area, corner, stroke, fill); break;
+    case Shape::Ellipse: DrawEllipse(page, area, stroke, fill); break;
+    }
+    Done();
+}
+
+void PrinterDevice::patBlt(const Paint& paint, const RECT& rect, DWORD rop) {
+    std::optional<COLORREF> colour;
+    if (rop == PATCOPY && paint.brush.style == BS_SOLID) colour = paint.brush.colour & 0xFFFFFF;
+    if (rop == BLACKNESS) colour = RGB(0, 0, 0);
+    if (rop == WHITENESS) colour = RGB(255, 255, 255);
+    if (!colour) return;
+    cairo_t* page = Begin(paint);
+    if (!page) return;
+    FillBox(page, rect, *colour);
+    Done();
+}
+
+COLORREF PrinterDevice::setPixel(const Paint& paint, POINT point, COLORREF colour) {
+    const PageGeometry& page = job_.geometry();
+    if (point.x < 0 || point.y < 0 || point.x >= page.printableWidth ||
+        point.y >= page.printableHeight)
+        return 0xFFFFFFFF;
+    cairo_t* cairo = Begin(paint);
+    if (!cairo) return colour & 0xFFFFFF;
+    FillBox(cairo, {point.x, point.y, static_cast<int16_t>(point.x + 1), static_cast<int16_t>(point.y + 1)},
+            colour & 0xFFFFFF);
+    Done();
+    return colour & 0xFFFFFF;
+}
+
+void PrinterDevice::text(const Paint& paint, const TextRun& run) {
+    cairo_t* page = Begin(paint);
+    if (!page || !run.font) {
+        if (page) Done();
+        return;
+    }
+    if (run.clipRect) {
+        const RECT& c = *run.clipRect;
+        cairo_rectangle(page, c.left, c.top, c.right - c.left, c.bottom - c.top);
+        cairo_clip(page);
+    }
+    int width = 0;
+    for (int advance : run.advances) width += advance;
+    RECT cell{static_cast<int16_t>(run.x), static_cast<int16_t>(run.y),
+              static_cast<int16_t>(run.x + width),
+              static_cast<int16_t>(run.y + run.font->metrics().tmHeight)};
+    if (run.opaque) FillBox(page, *run.opaque, paint.bkColour & 0xFFFFFF);
+    else if (paint.bkMode == OPAQUE) FillBox(page, cell, paint.bkColour & 0xFFFFFF);
+    DrawTextRun(page, run, paint.textColour & 0xFFFFFF);
+    Done();
+}
+
+std::unique_ptr<Device> CreatePrinterDevice(DriverKind kind, const char* device,
+                                            const void* initData) {
+    if (!device || !*device) return nullptr;
+    if (kind == DriverKind::Cups) {
+        auto queues = ListCupsQueues();
+        if (!queues || std::none_of(queues->begin(), queues->end(),
+                                    [&](const CupsQueue& q) { return q.name == device; }))
+            return nullptr;
+    }
+    DriverSettings settings = LoadSettings(device, kind, "WIN.INI");
+    if (initData) ApplyDevMode(*static_cast<const DEVMODE*>(initData), kind, settings);
+    return std::make_unique<PrinterDevice>(kind, device, settings);
+}
+
+} // namespace w16::printer

@@ -1,0 +1,234 @@
+// A test page printed through the GDI calls to the PDF printer, at 150 and 300 dpi on
+// Letter and A4, then found again on pdftoppm's rendering of the PDF.
+#include "platform/gdi/printer/page_setup.h"
+#include "platform/gdi/printer/printing.h"
+#include "print.h"
+#include "profile_fixture.h"
+#include "rendered_page.h"
+#include "win16.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace w16::printer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TestPage : public ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        // No CUPS server: the PDF printer alone.
+        setenv("CUPS_SERVER", (root() / "no-cupsd.sock").c_str(), 1);
+        StartPrinting();
+    }
+    void TearDown() override {
+        ResetGdi();
+        ResetPrinting();
+        unsetenv("CUPS_SERVER");
+        ProfileTest::TearDown();
+    }
+};
+
+struct Text {
+    const char* face;
+    double heightPercent, widthRatio; // of the printable height; of the height
+    bool italic;
+    const char* text;
+};
+
+// The chart's three faces, as the chart sizes them.
+const Text kTexts[] = {
+    {"Times New Roman", 2.8, 0.62, false, "Biorhythm"},
+    {"Courier New", 1.4, 0.6, true, "Feeling lll"},
+    {"Arial", 1.8, 0.59, false, "- Your Birthday"},
+};
+
+struct Placed {
+    const Text* text;
+    int x, y, extent, height;
+};
+
+HFONT MakeFont(const Text& text, int printableHeight) {
+    LOGFONT log{};
+    log.lfHeight = static_cast<int16_t>(printableHeight * text.heightPercent / 100.0);
+    log.lfWidth = static_cast<int16_t>(log.lfHeight * text.widthRatio);
+    log.lfItalic = text.italic;
+    std::strcpy(log.lfFaceName, text.face);
+    return CreateFontIndirect(&log);
+}
+
+// Leftmost ink of a row band, for telling a slanted stroke from an upright one.
+int LeftInk(const RenderedPage& page, int left, int top, int right, int bottom) {
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (page.dark(x, y)) return x;
+    return right;
+}
+
+TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
+    struct Case {
+        Paper paper;
+        int dpi;
+    };
+    for (Case c : {Case{Paper::Letter, 150}, Case{Paper::Letter, 300}, Case{Paper::A4, 150},
+                   Case{Paper::A4, 300}}) {
+        const std::string name =
+            std::string("test-page-") + InfoOf(c.paper).name + "-" + std::to_string(c.dpi);
+        SCOPED_TRACE(name);
+        const fs::path out = root() / name;
+        WritePrivateProfileString("PDF Printer", "Paper", InfoOf(c.paper).name, "WIN.INI");
+        WritePrivateProfileString("PDF Printer", "Resolution", std::to_string(c.dpi).c_str(),
+                                  "WIN.INI");
+        WritePrivateProfileString("PDF Printer", "Folder", out.c_str(), "WIN.INI");
+
+        HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+        ASSERT_NE(dc, 0);
+        const PageGeometry page = GeometryOf({c.paper, Orientation::Portrait, c.dpi});
+        const int W = GetDeviceCaps(dc, HORZRES), H = GetDeviceCaps(dc, VERTRES);
+        EXPECT_EQ(W, page.printableWidth);
+        EXPECT_EQ(H, page.printableHeight);
+        EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), c.dpi);
+        EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), c.dpi);
+
+        ASSERT_GT(Escape(dc, STARTDOC, static_cast<int16_t>(name.size()), name.c_str(), nullptr), 0);
+
+        // Texts, in page coordinates.
+        std::vector<Placed> placed;
+        int y = H / 20;
+        for (const Text& text : kTexts) {
+            HFONT font = MakeFont(text, H);
+            HGDIOBJ old = SelectObject(dc, font);
+            TEXTMETRIC metrics{};
+            GetTextMetrics(dc, &metrics);
+            const int length = static_cast<int>(std::strlen(text.text));
+            const int extent = LOWORD(GetTextExtent(dc, text.text, static_cast<int16_t>(length)));
+            EXPECT_EQ(metrics.tmItalic != 0, text.italic) << text.face;
+            EXPECT_NEAR(metrics.tmHeight, static_cast<int>(H * text.heightPercent / 100.0), 1)
+                << text.face;
+            EXPECT_NEAR(metrics.tmAveCharWidth,
+                        static_cast<int>(static_cast<int>(H * text.heightPercent / 100.0) * text.widthRatio),
+                        1)
+                << text.face;
+            TextOut(dc, static_cast<int16_t>(W / 10), static_cast<int16_t>(y), text.text,
+                    static_cast<int16_t>(length));
+            placed.push_back({&text, W / 10, y, extent, metrics.tmHeight});
+            y += metrics.tmHeight * 2;
+            SelectObject(dc, old);
+            DeleteObject(font);
+        }
+
+        // The chart box and its lines, relative to a viewport origin.
+        const int ox = W / 10, oy = H / 3, bw = W * 8 / 10, bh = H / 4;
+        const int t = c.dpi / 30;
+        SetViewportOrg(dc, static_cast<int16_t>(ox), static_cast<int16_t>(oy));
+        Rectangle(dc, 0, -1, static_cast<int16_t>(bw), static_cast<int16_t>(bh + 1));
+        MoveTo(dc, static_cast<int16_t>(bw / 6), -1);
+        LineTo(dc, static_cast<int16_t>(bw / 6), static_cast<int16_t>(bh + 1));
+        HPEN dotted = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+        HGDIOBJ oldPen = SelectObject(dc, dotted);
+        MoveTo(dc, static_cast<int16_t>(bw / 3), 0);
+        LineTo(dc, static_cast<int16_t>(bw / 3), static_cast<int16_t>(bh));
+        SelectObject(dc, oldPen);
+        DeleteObject(dotted);
+        for (int width : {2, 3}) {
+            HPEN pen = CreatePen(PS_SOLID, static_cast<int16_t>(width), RGB(0, 0, 0));
+            oldPen = SelectObject(dc, pen);
+            const int16_t row = static_cast<int16_t>(bh * width / 5);
+            MoveTo(dc, static_cast<int16_t>(bw / 2), row);
+            LineTo(dc, static_cast<int16_t>(bw - 10), row);
+            SelectObject(dc, oldPen);
+            DeleteObject(pen);
+        }
+        const int ex = bw / 2 + 4 * t, ey = bh * 4 / 5;
+        Ellipse(dc, static_cast<int16_t>(ex - t), static_cast<int16_t>(ey - t),
+                static_cast<int16_t>(ex + t), static_cast<int16_t>(ey + t));
+        HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        const int rx = ex + 4 * t;
+        Rectangle(dc, static_cast<int16_t>(rx - t), static_cast<int16_t>(ey - t),
+                  static_cast<int16_t>(rx + t), static_cast<int16_t>(ey + t));
+        SelectObject(dc, oldBrush);
+
+        EXPECT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
+        EXPECT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+        DeleteDC(dc);
+
+        const fs::path pdf = out / (name + ".pdf");
+        ASSERT_TRUE(fs::exists(pdf));
+        const std::string png = (fs::current_path() / (name + ".png")).string();
+        RenderedPage r = RenderedPage::Render(pdf.string(), c.dpi, png);
+        ASSERT_FALSE(r.empty()) << r.error();
+        std::printf("test page rendered to %s\n", png.c_str());
+        const int m = page.marginPixels;
+        auto box = [&](int x, int yy) { return r.dark(m + ox + x, m + oy + yy); };
+
+        // Frame on its outermost pixels, white inside.
+        EXPECT_TRUE(box(0, bh / 2) && box(bw - 1, bh / 2) && box(bw / 12, -1) && box(bw / 12, bh));
+        EXPECT_FALSE(box(-2, bh / 2) || box(bw + 1, bh / 2) || box(bw / 12, bh / 2) ||
+                     box(bw / 12, bh + 2));
+        // Solid and dotted verticals.
+        EXPECT_TRUE(box(bw / 6, bh / 2) && box(bw / 6, bh / 7));
+        EXPECT_FALSE(box(bw / 6 - 2, bh / 2) || box(bw / 6 + 2, bh / 2));
+        int changes = 0;
+        for (int yy = 1; yy < bh; ++yy) changes += box(bw / 3, yy) != box(bw / 3, yy - 1);
+        EXPECT_GT(changes, bh / 20) << "the dotted line has dots and gaps";
+        // Pens of width 2 and 3 cover that many rows around their line.
+        for (int width : {2, 3}) {
+            const int row = bh * width / 5, x = bw * 3 / 4;
+            int rows = 0;
+            for (int yy = row - 4; yy <= row + 4; ++yy) rows += box(x, yy);
+            EXPECT_NEAR(rows, width, 1) << "pen width " << width;
+        }
+        // Open circle and filled square.
+        EXPECT_TRUE(box(ex, ey - t) && box(ex - t, ey));
+        EXPECT_FALSE(box(ex, ey));
+        EXPECT_TRUE(box(rx, ey) && box(rx - t + 1, ey + t - 2));
+        EXPECT_FALSE(box(rx + t + 2, ey));
+
+        // Each text's ink lies in its cell and fills the width GetTextExtent measured.
+        for (const Placed& p : placed) {
+            SCOPED_TRACE(p.text->face);
+            int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+            const int slack = p.height / 4;
+            ASSERT_TRUE(r.inkBox(m + p.x - slack, m + p.y - slack, m + p.x + p.extent + slack,
+                                 m + p.y + p.height + slack, inkLeft, inkTop, inkRight, inkBottom));
+            EXPECT_GE(inkLeft, m + p.x - 2);
+            EXPECT_LE(inkRight, m + p.x + p.extent + 2);
+            EXPECT_GE(inkRight - inkLeft, p.extent * 9 / 10);
+            EXPECT_GE(inkTop, m + p.y);
+            EXPECT_LE(inkBottom, m + p.y + p.height);
+            EXPECT_GE(inkBottom - inkTop, p.height / 2);
+        }
+        // The italic "l"s lean: their top starts right of their foot.
+        const Placed& italic = placed[1];
+        const int lx = m + italic.x + italic.extent * 8 / 11, rxEnd = m + italic.x + italic.extent;
+        const int top = m + italic.y + italic.height / 5, foot = m + italic.y + italic.height * 3 / 4;
+        EXPECT_GT(LeftInk(r, lx, top, rxEnd, top + 3), LeftInk(r, lx, foot - 3, rxEnd, foot) + 1);
+    }
+}
+
+TEST_F(TestPage, ThePrinterOffersTheChartFaces) {
+    HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+    ASSERT_NE(dc, 0);
+    std::vector<std::string> faces;
+    EnumFonts(
+        dc, nullptr,
+        [](const LOGFONT* font, const TEXTMETRIC*, int16_t, LPSTR data) -> int16_t {
+            reinterpret_cast<std::vector<std::string>*>(data)->push_back(font->lfFaceName);
+            return 1;
+        },
+        reinterpret_cast<LPSTR>(&faces));
+    for (const char* face : {"Times New Roman", "Courier New", "Arial"})
+        EXPECT_NE(std::find(faces.begin(), faces.end(), face), faces.end()) << face;
+    DeleteDC(dc);
+}
+
+TEST_F(TestPage, UnknownPrintersMakeNoDC) {
+    EXPECT_EQ(CreateDC("HPPCL", "HP LaserJet", "LPT1:", nullptr), 0);
+    EXPECT_EQ(CreateDC("PDF", "", "PDF:", nullptr), 0);
+    EXPECT_EQ(CreateDC("CUPS", "Office", "CUPS:", nullptr), 0) << "no CUPS server";
+}
+
+} // namespace
+} // namespace w16::printer

@@ -49,6 +49,7 @@ PrintJob::PrintJob(Destination destination, const PageSetup& setup)
     : destination_(std::move(destination)), setup_(setup), geometry_(GeometryOf(setup)) {}
 
 PrintJob::~PrintJob() {
+    *alive_ = false;
     if (state_ != State::Idle) Discard();
 }
 
@@ -95,6 +96,7 @@ cairo_t* PrintJob::page() { return state_ == State::Open ? cairo_ : nullptr; }
 int16_t PrintJob::NewFrame() {
     if (state_ != State::Open) return SP_ERROR;
     cairo_show_page(cairo_);
+    // Nothing of this job may be touched once Spool fails: it may be gone.
     if (!Spool(spooled_)) return SP_APPABORT;
     ++pagesEnded_;
     pageDrawn_ = false;
@@ -107,11 +109,12 @@ bool PrintJob::Spool(size_t from) {
     do {
         at = std::min(pdf_.size(), at + kSpoolPiece);
         spooled_ = at;
-        if (abortProc_ && !abortProc_(dc_, 0)) {
-            Discard();
-            return false;
-        }
-        // The abort procedure runs the program's messages, which may have ended the job.
+        // The abort procedure runs the program's messages, which may end the job or even
+        // delete the DC and this job with it.
+        std::shared_ptr<bool> alive = alive_;
+        bool goOn = !abortProc_ || abortProc_(dc_, 0);
+        if (!*alive) return false;
+        if (!goOn) Discard();
         if (state_ != State::Spooling) return false;
     } while (at < pdf_.size());
     state_ = State::Open;

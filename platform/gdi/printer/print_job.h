@@ -9,6 +9,7 @@
 #include "print.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,7 @@ class PrintJob {
     cairo_t* cairo_ = nullptr;
     std::optional<CupsJob> cupsJob_;
     std::string delivered_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace w16::printer

@@ -224,6 +224,98 @@ TEST_F(TestPage, ThePrinterOffersTheChartFaces) {
     DeleteDC(dc);
 }
 
+// The job in Windows' order through Escape, with an abort procedure that goes on, cancels,
+// or deletes the DC while the page spools.
+struct Spooling {
+    static inline HDC dc = 0;
+    static inline int calls = 0;
+    static inline enum { GoOn, Cancel, DeleteTheDc } action = GoOn;
+    static BOOL Proc(HDC from, int16_t) {
+        EXPECT_EQ(from, dc);
+        ++calls;
+        if (action == DeleteTheDc) DeleteDC(from);
+        return action == GoOn;
+    }
+};
+
+TEST_F(TestPage, CancellingThroughTheAbortProcedureLeavesNoFile) {
+    struct Case {
+        const char* what;
+        decltype(Spooling::action) action;
+        bool abortWhileDrawing;
+        int16_t newFrame, endDoc;
+        bool file;
+    };
+    const Case cases[] = {
+        {"printed", Spooling::GoOn, false, 1, 1, true},
+        {"cancelled while spooling", Spooling::Cancel, false, SP_APPABORT, SP_ERROR, false},
+        {"abandoned while drawing", Spooling::GoOn, true, 0, SP_ERROR, false},
+        {"DC deleted while spooling", Spooling::DeleteTheDc, false, SP_APPABORT, 0, false},
+    };
+    const fs::path out = root() / "out";
+    WriteProfileString("PDF Printer", "Folder", out.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(out);
+        HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+        ASSERT_NE(dc, 0);
+        Spooling::dc = dc;
+        Spooling::calls = 0;
+        Spooling::action = c.action;
+        EXPECT_GT(Escape(dc, SETABORTPROC, 0, reinterpret_cast<LPCSTR>(&Spooling::Proc), nullptr), 0);
+        EXPECT_GT(Escape(dc, STARTDOC, 15, "bio -- Quillon.", nullptr), 0);
+        Rectangle(dc, 10, 10, 500, 500);
+        if (c.abortWhileDrawing) {
+            EXPECT_GT(Escape(dc, ABORTDOC, 0, nullptr, nullptr), 0);
+        } else {
+            EXPECT_EQ(Escape(dc, NEWFRAME, 0, nullptr, nullptr), c.newFrame);
+            EXPECT_GE(Spooling::calls, 1);
+        }
+        // Escape on a deleted DC answers 0.
+        EXPECT_EQ(Escape(dc, ENDDOC, 0, nullptr, nullptr), c.endDoc);
+        if (c.action != Spooling::DeleteTheDc) {
+            EXPECT_TRUE(DeleteDC(dc));
+        }
+        EXPECT_EQ(fs::exists(out / "bio -- Quillon.pdf"), c.file);
+        if (!c.file) {
+            EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
+        }
+    }
+}
+
+TEST_F(TestPage, PageSetupFromTheProfileOrTheDevMode) {
+    WriteProfileString("PDF Printer", "Paper", "Legal");
+    WriteProfileString("PDF Printer", "Resolution", "600");
+    HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+    ASSERT_NE(dc, 0);
+    PageGeometry legal = GeometryOf({Paper::Legal, Orientation::Portrait, 600});
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), legal.printableWidth);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), legal.printableHeight);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 600);
+    EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
+    DeleteDC(dc);
+
+    DEVMODE mode{};
+    mode.dmSpecVersion = DM_SPECVERSION;
+    mode.dmSize = sizeof(DEVMODE);
+    mode.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PRINTQUALITY;
+    mode.dmOrientation = DMORIENT_LANDSCAPE;
+    mode.dmPaperSize = DMPAPER_A4;
+    mode.dmPrintQuality = 150;
+    HDC cups = CreateDC("CUPS", "Office", "CUPS:", &mode);
+    EXPECT_EQ(cups, 0) << "no CUPS server";
+    std::vector<unsigned char> record(sizeof(DEVMODE) + 1024);
+    std::memcpy(record.data(), &mode, sizeof mode);
+    reinterpret_cast<DEVMODE*>(record.data())->dmDriverExtra = 1024;
+    dc = CreateDC("PDF", "PDF Printer", "PDF:", record.data());
+    ASSERT_NE(dc, 0);
+    PageGeometry a4 = GeometryOf({Paper::A4, Orientation::Landscape, 150});
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), a4.printableWidth);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), a4.printableHeight);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 150);
+    DeleteDC(dc);
+}
+
 TEST_F(TestPage, UnknownPrintersMakeNoDC) {
     EXPECT_EQ(CreateDC("HPPCL", "HP LaserJet", "LPT1:", nullptr), 0);
     EXPECT_EQ(CreateDC("PDF", "", "PDF:", nullptr), 0);

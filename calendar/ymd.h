@@ -14,3 +14,4 @@ struct YMD {
 
     friend bool operator==(const YMD&, const YMD&) = default;
 };
+static_assert(sizeof(YMD) == 6);

@@ -15,6 +15,7 @@ struct PARTNER {
     int16_t curve; // compared rhythm: 0 body, 1 feeling, 2 intellect
     int32_t color; // palette index 0..15 of the partner's curve
 };
+static_assert(sizeof(PARTNER) == 12);
 
 extern YMD BirthDay;
 extern YMD PredictionDay;

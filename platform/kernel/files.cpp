@@ -7,7 +7,6 @@
 #include "platform/kernel/internal.h"
 #include "platform/kernel/paths.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -151,9 +150,8 @@ void Describe(LPOFSTRUCT info, const Attempt& attempt) {
     info->cBytes = sizeof *info;
     info->fFixedDisk = 1;
     info->nErrCode = attempt.file == HFILE_ERROR ? attempt.error : 0;
-    std::string path = w16::ToWindowsSeparators(Absolute(attempt.path));
-    size_t n = std::min(path.size(), sizeof info->szPathName - 1);
-    std::memcpy(info->szPathName, path.data(), n);
+    lstrcpyn(info->szPathName, w16::ToWindowsSeparators(Absolute(attempt.path)).c_str(),
+             sizeof info->szPathName);
 }
 
 } // namespace

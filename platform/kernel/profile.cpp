@@ -49,11 +49,8 @@ w16::ProfileText Read(LPCSTR fileName) {
 // A NUL byte in the file ends the value, so the count always matches the string.
 int16_t CopyValue(std::string_view text, LPSTR buffer, int16_t size) {
     if (size <= 0) return 0;
-    text = text.substr(0, text.find('\0'));
-    size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int16_t>(n);
+    lstrcpyn(buffer, std::string(text.substr(0, text.find('\0'))).c_str(), size);
+    return lstrlen(buffer);
 }
 
 // Zero-terminated names and a final zero. When they do not fit, the last name is cut

@@ -5,11 +5,6 @@
 
 namespace {
 
-std::string Windows(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 std::string SystemDir() {
     char buffer[512];
     GetSystemDirectory(buffer, sizeof buffer);

@@ -6,11 +6,6 @@
 
 namespace {
 
-std::string Windows(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
 std::string Executable() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
 class Paths : public TempConfig {};

@@ -4,6 +4,7 @@
 #include "tempconfig.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,10 +112,19 @@ TEST_F(ProfileWrite, ALinkStaysALinkToTheReplacedFile) {
     EXPECT_EQ(ReadBytes(root_ / "real.ini"), "[S]\nA=2\n");
 }
 
-TEST_F(ProfileWrite, AFolderInTheFilesPlaceIsNotReplaced) {
-    std::filesystem::create_directories(file());
-    EXPECT_FALSE(WritePrivateProfileString("S", "A", "1", "BIOINFO.INI"));
-    EXPECT_TRUE(std::filesystem::is_directory(file()));
+TEST_F(ProfileWrite, AFolderOrPipeInTheFilesPlaceIsLeftAlone) {
+    for (bool pipe : {false, true}) {
+        std::filesystem::remove_all(windowsDir());
+        std::filesystem::create_directories(pipe ? windowsDir() : file());
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+        }
+        char buffer[8];
+        EXPECT_EQ(GetPrivateProfileString("S", "A", "dflt", buffer, 8, "BIOINFO.INI"), 4);
+        EXPECT_FALSE(WritePrivateProfileString("S", "A", "1", "BIOINFO.INI"));
+        EXPECT_EQ(std::filesystem::status(file()).type(),
+                  pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+    }
 }
 
 // Stop the write before each step, either as a failed system call or as a killed process:

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace w16 {
 
@@ -68,9 +69,7 @@ class Replacement {
         ::fchmod(fd_, ModeFor(target_));
         if (!step(WriteStep::Write) || !WriteAll(fd_, contents)) return fail("cannot write");
         if (!step(WriteStep::Sync) || ::fsync(fd_) != 0) return fail("cannot flush");
-        int fd = fd_;
-        fd_ = -1;
-        if (!step(WriteStep::Close) || ::close(fd) != 0) return fail("cannot close");
+        if (!step(WriteStep::Close) || ::close(std::exchange(fd_, -1)) != 0) return fail("cannot close");
         if (!step(WriteStep::Rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0)
             return fail("cannot rename over");
         temporary_.clear();

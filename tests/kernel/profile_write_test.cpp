@@ -13,6 +13,10 @@ namespace {
 using w16::ProbeAction;
 using w16::WriteStep;
 
+size_t OpenDescriptors() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
 struct Edit {
     const char* section;
     const char* key;
@@ -134,6 +138,7 @@ TEST_F(ProfileWrite, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
     const std::string after = "; kept\n[S]\nA=new\n";
     const WriteStep steps[] = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Sync,
                                WriteStep::Close,           WriteStep::Rename, WriteStep::SyncFolder};
+    const size_t descriptors = OpenDescriptors();
     for (WriteStep stop : steps) {
         for (ProbeAction action : {ProbeAction::Fail, ProbeAction::Abandon}) {
             SCOPED_TRACE(static_cast<int>(stop) * 10 + static_cast<int>(action));
@@ -155,6 +160,7 @@ TEST_F(ProfileWrite, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
             EXPECT_STREQ(buffer, renamed ? "new" : "old");
         }
     }
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "no write leaves a file open";
 }
 
 // A real kill at a random moment, many times over a large file.

@@ -116,6 +116,19 @@ TEST_F(ProfileWrite, ALinkStaysALinkToTheReplacedFile) {
     EXPECT_EQ(ReadBytes(root_ / "real.ini"), "[S]\nA=2\n");
 }
 
+TEST_F(ProfileWrite, AReadOnlyFileStaysAsItIs) {
+    WriteBytes(file(), "[S]\nA=1\n");
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_FALSE(WritePrivateProfileString("S", "A", "2", "BIOINFO.INI"));
+    EXPECT_EQ(ReadBytes(file()), "[S]\nA=1\n");
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(WritePrivateProfileString("S", "A", "2", "BIOINFO.INI"));
+    EXPECT_EQ(std::filesystem::status(file()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read)
+        << "the replacement keeps the file's permissions";
+}
+
 TEST_F(ProfileWrite, AFolderOrPipeInTheFilesPlaceIsLeftAlone) {
     for (bool pipe : {false, true}) {
         std::filesystem::remove_all(windowsDir());

@@ -107,7 +107,9 @@ MainSection ReadMainSection(const ProfileStore& profile) {
     ReadShorts(profile, pfMain, "IncreaseDays", "30,30", s.increaseDays, 2);
     ReadShorts(profile, pfMain, "UseHangul", "1,1", s.useHangul, 2);
     s.showPartner = profile.GetInt(pfMain, "ShowPartner", 0);
-    profile.GetString(pfMain, "Users", "", s.users);
+    ProfileText users;
+    profile.GetString(pfMain, "Users", "", users);
+    std::snprintf(s.users, sizeof s.users, "%s", users);
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "calendar/ymd.h"
+#include "dialogs/birthday_list.h"
 #include "settings/profile_store.h"
 #include "wintypes.h"
 
@@ -32,7 +33,7 @@ struct MainSection {
     int16_t increaseDays[2]; // forward, back
     int16_t useHangul[2];    // on, font face
     int16_t showPartner;
-    ProfileText users; // the birthday list text
+    char users[USERS_TEXT_SIZE]; // the birthday list text
 };
 
 // Section "Color".

@@ -1,4 +1,8 @@
 // The settings file served by the kernel's profile calls on one path.
+//
+// Implements: PrivateProfile (GetPrivateProfileInt, GetPrivateProfileString,
+// WritePrivateProfileString).
+// Leaves out: nothing of ProfileStore.
 #pragma once
 
 #include "settings/profile_store.h"

@@ -1,5 +1,8 @@
 // The settings file as the readers and writers see it: the three profile calls they make.
-// PrivateProfile (private_profile.h) serves it from the file; tests keep it in memory.
+//
+// Implements: ProfileStore. PrivateProfile (private_profile.h) serves it from the file;
+// tests keep it in memory.
+// Leaves out: sections and keys as a whole (deleting, listing).
 #pragma once
 
 #include <cstdint>

@@ -73,7 +73,8 @@ Token Lexer::scan() {
         skipSpaceAndComments();
         File& file = files_.back();
         if (file.at >= file.text.size()) {
-            if (conditions_.size() > file.conditionDepth) throw CompileError(here(), "#ifdef without #endif");
+            if (conditions_.size() > file.conditionDepth)
+                throw CompileError(conditions_.back().opened, "#ifdef without #endif");
             files_.pop_back();
             continue;
         }
@@ -140,7 +141,7 @@ std::string Lexer::restOfLine() {
 }
 
 bool Lexer::active() const {
-    return std::all_of(conditions_.begin(), conditions_.end(), [](bool on) { return on; });
+    return std::all_of(conditions_.begin(), conditions_.end(), [](const Condition& c) { return c.on; });
 }
 
 void Lexer::directive() {
@@ -167,15 +168,15 @@ void Lexer::directive() {
     };
     if (name == "ifdef" || name == "ifndef") {
         if (!active()) {
-            conditions_.push_back(false);
+            conditions_.push_back({false, pos});
             return;
         }
         bool defined = macros_.count(needName()) != 0;
-        conditions_.push_back(name == "ifdef" ? defined : !defined);
+        conditions_.push_back({name == "ifdef" ? defined : !defined, pos});
     } else if (name == "else") {
         if (conditions_.size() <= files_.back().conditionDepth) throw CompileError(pos, "#else without #ifdef");
-        bool outer = std::all_of(conditions_.begin(), conditions_.end() - 1, [](bool on) { return on; });
-        conditions_.back() = outer && !conditions_.back();
+        bool outer = std::all_of(conditions_.begin(), conditions_.end() - 1, [](const Condition& c) { return c.on; });
+        conditions_.back().on = outer && !conditions_.back().on;
     } else if (name == "endif") {
         if (conditions_.size() <= files_.back().conditionDepth) throw CompileError(pos, "#endif without #ifdef");
         conditions_.pop_back();

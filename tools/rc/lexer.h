@@ -72,7 +72,11 @@ class Lexer {
     FileReader reader_;
     std::vector<std::string> includeDirs_;
     std::vector<File> files_;
-    std::vector<bool> conditions_; // one per open #ifdef: whether its lines count
+    struct Condition {
+        bool on; // whether its lines count
+        SourcePos opened;
+    };
+    std::vector<Condition> conditions_; // one per open #ifdef
     std::map<std::string, std::vector<Token>> macros_;
     std::deque<Token> pending_;
     std::optional<Token> peeked_;

@@ -191,16 +191,19 @@ TEST(RcStringTable, IdsTextsAndEscapes) {
             1, "one"
             IDS_TWO "two ""quoted"" \\ back\tslash"
             300 "가각"
+            301 "first line\n"
+                "second line"
         END)");
-    ASSERT_EQ(script.strings.size(), 3u);
+    ASSERT_EQ(script.strings.size(), 4u);
     EXPECT_EQ(script.strings.at(1), "one");
     EXPECT_EQ(script.strings.at(2), "two \"quoted\" \\ back\tslash");
     EXPECT_EQ(script.strings.at(300), "\x88\x61\x88\x62");
+    EXPECT_EQ(script.strings.at(301), "first line\nsecond line");
 }
 
 TEST(RcPreprocessor, IncludeDefineConditionalsAndComments) {
     Script script = compileFiles({
-        {"main.rc", "#include \"ids.h\"\n"
+        {"main.rc", "\xEF\xBB\xBF#include \"ids.h\"\n"
                     "#include <more.h>\n"
                     "/* a block\n   comment */\n"
                     "#ifdef ID_A\n"

@@ -171,9 +171,11 @@ class Parser {
         return true;
     }
 
+    // Strings in quotes next to each other make one, so long texts can span lines.
     Token string(const std::string& what) {
         Token token = lex_.next();
         if (token.kind != TokenKind::String) throw expected(what + " in quotes", token);
+        while (lex_.peek().kind == TokenKind::String) token.text += lex_.next().text;
         return token;
     }
 

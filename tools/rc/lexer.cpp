@@ -29,6 +29,7 @@ void Lexer::open(const std::string& path) {
 }
 
 void Lexer::pushFile(const std::string& path, std::string text) {
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3); // a UTF-8 byte-order mark
     files_.push_back(File{path, std::move(text), 0, 1, conditions_.size()});
 }
 

@@ -1,5 +1,5 @@
 // The Windows constants a script may name (WS_*, DS_*, ES_*, BS_*, SS_*, CBS_*, LBS_*,
-// SBS_*, MF_*, VK_*, ID*), from the layer's one list of them.
+// SBS_*, MF_*, VK_*, ID*), with the values of the API headers.
 #pragma once
 
 #include <cstdint>

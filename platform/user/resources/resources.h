@@ -3,6 +3,7 @@
 // Implements LoadString and LoadAccelerators. For LoadMenu, DialogBox, CreateDialog,
 // LoadBitmap, LoadIcon and TranslateAccelerator it hands out the templates those
 // functions read; building menus, windows, bitmaps and icons from them is theirs.
+// Bitmap and icon pixels as surfaces: pictures.h.
 // Leaves out FindResource/LoadResource/LockResource and custom resource types.
 //
 // A resource name is a text, matched without regard to case, or an integer id:

@@ -65,7 +65,6 @@ class Lexer {
     Token scanNumber(File& file);
     bool active() const;
     void skipInactiveLine();
-    std::optional<std::string> resolve(const std::string& name, const std::string& fromFile);
     void pushFile(const std::string& path, std::string text);
     SourcePos here() const;
 

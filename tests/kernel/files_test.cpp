@@ -87,11 +87,11 @@ TEST_F(Files, ReadSeekAndClose) {
 }
 
 TEST_F(Files, FoldersAreNotFiles) {
-    std::filesystem::create_directories(windowsDir() / "HANBIO.FNT");
+    std::filesystem::create_directories(windowsDir() / "FOLDER.DAT");
     OFSTRUCT info;
-    EXPECT_EQ(OpenFile("HANBIO.FNT", &info, OF_READ), HFILE_ERROR);
-    EXPECT_EQ(OpenFile("HANBIO.FNT", &info, OF_EXIST), HFILE_ERROR);
-    EXPECT_EQ(_lopen(Windows((windowsDir() / "HANBIO.FNT").string()).c_str(), READ), HFILE_ERROR);
+    EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_READ), HFILE_ERROR);
+    EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(_lopen(Windows((windowsDir() / "FOLDER.DAT").string()).c_str(), READ), HFILE_ERROR);
 }
 
 TEST_F(Files, PromptAsksUntilTheFileComesOrTheUserCancels) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace w16::res {
 namespace {
@@ -253,6 +254,22 @@ TEST_F(ProgramResourcesTest, PrintDialogsHoldTheirControls) {
     EXPECT_EQ(bar->cx, 52);
     EXPECT_EQ(bar->cy, 9);
     EXPECT_EQ(bar->style & 0xF, kBlackFrame);
+}
+
+TEST_F(ProgramResourcesTest, KoreanTextsAreJohabAndFitTheirBlocks) {
+    std::vector<UINT> ids = {1, 2, 3, 4, 5, 200};
+    for (UINT id = 100; id <= 126; ++id) ids.push_back(id);
+    for (UINT id : ids) {
+        SCOPED_TRACE(id);
+        const char* text = FindString(kInstance, id);
+        ASSERT_NE(text, nullptr);
+        // The dialogs load them into 3000-byte blocks.
+        EXPECT_LT(std::strlen(text), 3000u);
+        const char* korean = text;
+        while (*korean && !(static_cast<unsigned char>(*korean) & 0x80)) ++korean;
+        const unsigned char lead = static_cast<unsigned char>(*korean);
+        EXPECT_TRUE(lead >= 0x84 && lead <= 0xD3) << "the first Korean character is a Johab syllable";
+    }
 }
 
 TEST_F(ProgramResourcesTest, PicturesHaveTheirSizes) {

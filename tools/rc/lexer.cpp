@@ -70,12 +70,13 @@ Token Lexer::next() {
 
 Token Lexer::scan() {
     for (;;) {
-        if (files_.empty()) return Token{TokenKind::End, "end of input", 0, {}, {}};
+        if (files_.empty()) return Token{TokenKind::End, "end of input", 0, endPos_, {}};
         skipSpaceAndComments();
         File& file = files_.back();
         if (file.at >= file.text.size()) {
             if (conditions_.size() > file.conditionDepth)
                 throw CompileError(conditions_.back().opened, "#ifdef without #endif");
+            endPos_ = here();
             files_.pop_back();
             continue;
         }

@@ -79,6 +79,7 @@ class Lexer {
     std::map<std::string, std::vector<Token>> macros_;
     std::deque<Token> pending_;
     std::optional<Token> peeked_;
+    SourcePos endPos_; // where the last file ended
     std::vector<std::string> filesRead_;
 };
 

@@ -70,10 +70,11 @@ bool isBegin(const Token& token) { return isWord(token, "BEGIN") || isPunct(toke
 bool isEnd(const Token& token) { return isWord(token, "END") || isPunct(token, '}'); }
 
 std::string describe(const Token& token) {
+    std::string macro = token.expandedFrom.empty() ? "" : " (from " + token.expandedFrom.front() + ")";
     switch (token.kind) {
     case TokenKind::End: return "the end of the file";
-    case TokenKind::String: return "\"" + token.text + "\"";
-    default: return "'" + token.text + "'";
+    case TokenKind::String: return "\"" + token.text + "\"" + macro;
+    default: return "'" + token.text + "'" + macro;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,13 @@ std::string DocumentsFolder() {
     return home;
 }
 
+std::string OutputFolder(const std::string& chosen) {
+    if (chosen.empty()) return DocumentsFolder();
+    if (chosen == "~") return Home();
+    if (chosen.rfind("~/", 0) == 0) return Home() + chosen.substr(1);
+    return chosen[0] == '/' ? chosen : Home() + "/" + chosen;
+}
+
 std::string PdfFileNameFor(std::string_view documentName) {
     std::string name;
     for (char c : documentName)
@@ -94,8 +102,9 @@ std::string PdfFileNameFor(std::string_view documentName) {
 
 Result<std::string> WriteNewPdf(const std::string& folder, const std::string& fileName,
                                 const std::vector<unsigned char>& bytes) {
-    if (!IsFolder(folder) && mkdir(folder.c_str(), 0777) != 0)
-        return Error{"cannot make the folder " + folder + ": " + std::strerror(errno)};
+    std::error_code made;
+    if (!IsFolder(folder) && !std::filesystem::create_directories(folder, made))
+        return Error{"cannot make the folder " + folder + ": " + made.message()};
     std::string temporary = folder + "/.pdf-XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) return Error{"cannot write in " + folder + ": " + std::strerror(errno)};

@@ -13,6 +13,10 @@ namespace w16::printer {
 // XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents when it exists, else the home folder.
 std::string DocumentsFolder();
 
+// The folder a PDF printer's setting names: the documents folder when empty, "~" and
+// relative paths taken from the home folder.
+std::string OutputFolder(const std::string& chosen);
+
 // The document name made safe as the last part of a path, with ".pdf".
 std::string PdfFileNameFor(std::string_view documentName);
 

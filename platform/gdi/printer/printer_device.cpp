@@ -16,7 +16,7 @@ namespace {
 Destination DestinationOf(DriverKind kind, const std::string& device,
                           const DriverSettings& settings) {
     if (kind == DriverKind::Cups) return {kind, "", device};
-    return {kind, settings.folder.empty() ? DocumentsFolder() : settings.folder, ""};
+    return {kind, OutputFolder(settings.folder), ""};
 }
 
 // Windows' dash patterns in screen pixels, scaled to the printer like the dot.

@@ -64,14 +64,24 @@ TEST(WriteNewPdf, NeverReplacesAnExistingFileAndLeavesNoTemporary) {
 
 TEST(WriteNewPdf, MakesTheFolderAndReportsOneItCannotUse) {
     TempFolder folder;
-    auto made = WriteNewPdf((folder.path() / "New").string(), "A.pdf", {'x'});
+    auto made = WriteNewPdf((folder.path() / "New" / "Charts").string(), "A.pdf", {'x'});
     ASSERT_TRUE(made) << made.error();
-    EXPECT_TRUE(fs::exists(folder.path() / "New" / "A.pdf"));
+    EXPECT_TRUE(fs::exists(folder.path() / "New" / "Charts" / "A.pdf"));
 
     std::ofstream(folder.path() / "plain") << "a file, not a folder";
     auto refused = WriteNewPdf((folder.path() / "plain" / "sub").string(), "A.pdf", {'x'});
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("plain"), std::string::npos);
+}
+
+TEST(OutputFolder, ChosenFoldersFromTheHomeFolder) {
+    setenv("HOME", "/home/me", 1);
+    setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/charts", "/srv/charts"}, {"~", "/home/me"},           {"~/Charts", "/home/me/Charts"},
+        {"Charts", "/home/me/Charts"},  {"", "/home/me"},
+    };
+    for (auto [chosen, folder] : cases) EXPECT_EQ(OutputFolder(chosen), folder) << chosen;
 }
 
 TEST(DocumentsFolder, FollowsUserDirsThenDocumentsThenHome) {

@@ -55,6 +55,24 @@ std::optional<std::vector<CupsQueue>> ListCupsQueues() {
     return queues;
 }
 
+std::optional<int> CupsMediaMargin(const std::string& queue, const char* media) {
+    Connection http(Connect());
+    if (!http) return std::nullopt;
+    auto [name, instance] = SplitInstance(queue);
+    cups_dest_t* dest =
+        cupsGetNamedDest(http.get(), name.c_str(), instance.empty() ? nullptr : instance.c_str());
+    if (!dest) return std::nullopt;
+    std::optional<int> margin;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest)) {
+        cups_size_t size{};
+        if (cupsGetDestMediaByName(http.get(), dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            margin = std::max({size.left, size.right, size.top, size.bottom});
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return margin;
+}
+
 Result<CupsJob> CupsJob::Create(const std::string& queue, const std::string& title,
                                 const char* media) {
     Connection http(Connect());

@@ -21,6 +21,10 @@ struct CupsQueue {
 // nullopt when no server answers.
 std::optional<std::vector<CupsQueue>> ListCupsQueues();
 
+// The widest margin the queue's printer cannot print on the medium (a PWG media name), in
+// hundredths of a millimetre; nullopt when the server does not tell.
+std::optional<int> CupsMediaMargin(const std::string& queue, const char* media);
+
 // A job created on a queue and held until its document arrives; a job neither submitted nor
 // cancelled is cancelled when it goes away.
 class CupsJob {

@@ -55,7 +55,7 @@ bool IsSupportedResolution(int dpi) {
            std::end(kResolutions);
 }
 
-PageGeometry GeometryOf(const PageSetup& setup) {
+PageGeometry GeometryOf(const PageSetup& setup, int margin) {
     const PaperInfo& info = InfoOf(setup.paper);
     int across = info.widthTenthsMm, down = info.heightTenthsMm;
     if (setup.orientation == Orientation::Landscape) std::swap(across, down);
@@ -64,8 +64,7 @@ PageGeometry GeometryOf(const PageSetup& setup) {
     page.widthPoints = across * 72.0 / 254.0;
     page.heightPoints = down * 72.0 / 254.0;
     page.dpi = setup.dpi;
-    // A quarter inch all round: what common laser and ink-jet printers can reach.
-    page.marginPixels = setup.dpi / 4;
+    page.marginPixels = margin * setup.dpi / 2540;
     page.printableWidth = PixelsOf(across, setup.dpi) - 2 * page.marginPixels;
     page.printableHeight = PixelsOf(down, setup.dpi) - 2 * page.marginPixels;
     return page;

@@ -45,6 +45,10 @@ struct PageGeometry {
     int printableHeight = 0; // VERTRES
 };
 
-PageGeometry GeometryOf(const PageSetup& setup);
+// A quarter inch all round: what common laser and ink-jet printers can reach.
+inline constexpr int kDefaultMargin = 635; // hundredths of a millimetre
+
+// margin: the unprintable border on every side, in hundredths of a millimetre.
+PageGeometry GeometryOf(const PageSetup& setup, int margin = kDefaultMargin);
 
 } // namespace w16::printer

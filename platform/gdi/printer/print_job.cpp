@@ -46,7 +46,8 @@ std::string AsciiTitle(const std::string& name) {
 void SetDeliveryFailureNotice(DeliveryFailureNotice notice) { Notice() = std::move(notice); }
 
 PrintJob::PrintJob(Destination destination, const PageSetup& setup)
-    : destination_(std::move(destination)), setup_(setup), geometry_(GeometryOf(setup)) {}
+    : destination_(std::move(destination)), setup_(setup),
+      geometry_(GeometryOf(setup, destination_.margin)) {}
 
 PrintJob::~PrintJob() {
     *alive_ = false;

@@ -25,6 +25,7 @@ struct Destination {
     DriverKind kind = DriverKind::Pdf;
     std::string folder; // PDF: resolved, never empty
     std::string queue;  // CUPS
+    int margin = kDefaultMargin;
 };
 
 // Told when a finished document could not be delivered; USER shows it to the user.

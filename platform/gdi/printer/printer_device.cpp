@@ -15,7 +15,11 @@ namespace {
 
 Destination DestinationOf(DriverKind kind, const std::string& device,
                           const DriverSettings& settings) {
-    if (kind == DriverKind::Cups) return {kind, "", device};
+    if (kind == DriverKind::Cups) {
+        // Keep off the edges the printer cannot reach.
+        int margin = CupsMediaMargin(device, InfoOf(settings.page.paper).cupsMedia).value_or(0);
+        return {kind, "", device, std::max(kDefaultMargin, margin)};
+    }
     return {kind, OutputFolder(settings.folder), ""};
 }
 

@@ -2,7 +2,9 @@
 // with its own folders, started for this suite. Skipped when cupsd or cups-pdf is missing.
 #include "platform/gdi/printer/cups_client.h"
 #include "platform/gdi/printer/print_job.h"
+#include "platform/gdi/printer/printing.h"
 #include "platform/gdi/printer/vector_painter.h"
+#include "win16.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -72,7 +74,8 @@ class CupsServer : public ::testing::Test {
         }
         std::string pattern = (fs::temp_directory_path() / "cupsd-test-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
-        for (const char* sub : {"conf", "spool", "cache", "state", "log", "out", "pdfspool", "tmp"})
+        for (const char* sub :
+             {"conf", "spool", "cache", "state", "log", "out", "pdfspool", "tmp", "config"})
             fs::create_directory(root_ / sub);
         // Filters run as an unprivileged user and need to get through and write.
         fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -99,6 +102,18 @@ class CupsServer : public ::testing::Test {
                                       << (root_ / "pdfspool").string() << "\nLog "
                                       << (root_ / "log").string() << "\nGrp root\n";
 
+        // Half an inch that the printer cannot reach on Letter.
+        std::ifstream original(kPpd);
+        std::ofstream ppd(root_ / "biotest.ppd");
+        for (std::string line; std::getline(original, line);)
+            ppd << (line.rfind("*ImageableArea Letter/", 0) == 0
+                        ? "*ImageableArea Letter/US Letter: \"36 36 576 756\""
+                        : line)
+                << "\n";
+        ppd.close();
+
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        ResetKernel();
         setenv("CUPS_SERVER", socket_.c_str(), 1);
         cupsd_ = Spawn({kCupsd, "-f", "-c", (root_ / "conf/cupsd.conf").string(), "-s",
                         (root_ / "conf/cups-files.conf").string()});
@@ -107,7 +122,7 @@ class CupsServer : public ::testing::Test {
             return;
         }
         if (RunToEnd({kLpadmin, "-h", socket_, "-p", kQueue, "-E", "-v", "cups-pdf:/" + backendName_,
-                 "-P", kPpd}) != 0 ||
+                 "-P", (root_ / "biotest.ppd").string()}) != 0 ||
             RunToEnd({kLpadmin, "-h", socket_, "-d", kQueue}) != 0)
             skip_ = "lpadmin could not add the cups-pdf queue";
     }
@@ -117,6 +132,7 @@ class CupsServer : public ::testing::Test {
             kill(cupsd_, SIGTERM);
             waitpid(cupsd_, nullptr, 0);
         }
+        ResetGdi();
         unsetenv("CUPS_SERVER");
         if (!cupsPdfConfig_.empty()) fs::remove(cupsPdfConfig_);
         if (!root_.empty()) fs::remove_all(root_);
@@ -167,6 +183,25 @@ TEST_F(CupsServer, ListsTheQueueAsTheDefault) {
     ASSERT_EQ(queues->size(), 1u);
     EXPECT_EQ((*queues)[0].name, kQueue);
     EXPECT_TRUE((*queues)[0].isDefault);
+}
+
+TEST_F(CupsServer, TheQueueBecomesTheDefaultPrinterWithItsMargins) {
+    StartPrinting();
+    char value[80] = {};
+    GetProfileString("devices", kQueue, "", value, sizeof value);
+    EXPECT_STREQ(value, "CUPS,CUPS:");
+    GetProfileString("windows", "device", "", value, sizeof value);
+    EXPECT_STREQ(value, "biotest,CUPS,CUPS:");
+    GetProfileString("devices", "PDF Printer", "", value, sizeof value);
+    EXPECT_STREQ(value, "PDF,PDF:");
+
+    HDC dc = CreateDC("CUPS", kQueue, "CUPS:", nullptr);
+    ASSERT_NE(dc, 0);
+    PageGeometry page = GeometryOf({Paper::Letter, Orientation::Portrait, 300}, 1270);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), page.printableWidth);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), page.printableHeight);
+    DeleteDC(dc);
+    EXPECT_EQ(CreateDC("CUPS", "nosuchqueue", "CUPS:", nullptr), 0);
 }
 
 TEST_F(CupsServer, PrintsAJobThatEndsAsAPdf) {

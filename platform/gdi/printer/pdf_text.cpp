@@ -54,8 +54,11 @@ const PdfFace* FaceOf(const RealFont& font) {
     FT_Face ft = nullptr;
     if (FT_New_Face(Library(), font.file().c_str(), 0, &ft) != 0) return nullptr;
     auto face = std::make_unique<PdfFace>();
-    for (int c = 0; c < 256; ++c)
-        face->glyphs[c] = FT_Get_Char_Index(ft, UnicodeOf(static_cast<unsigned char>(c)));
+    // The glyphs the screen shows for the same bytes.
+    for (int c = 0; c < 256; ++c) {
+        const char32_t code = UnicodeOf(static_cast<BYTE>(c));
+        face->glyphs[c] = code >= 0x20 ? FT_Get_Char_Index(ft, code) : 0;
+    }
     face->italic = (ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     face->bold = (ft->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     face->face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_HINTING);
@@ -68,14 +71,6 @@ const PdfFace* FaceOf(const RealFont& font) {
 }
 
 } // namespace
-
-char32_t UnicodeOf(unsigned char c) {
-    static constexpr char16_t k80to9F[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    return c >= 0x80 && c < 0xA0 ? k80to9F[c - 0x80] : c;
-}
 
 void DrawTextRun(cairo_t* cairo, const TextRun& run, COLORREF colour) {
     if (!run.font || run.text.empty()) return;

@@ -11,9 +11,6 @@ namespace w16::printer {
 // The glyphs of run in colour, with its underline and strike-out, from the cell's top left.
 void DrawTextRun(cairo_t* cairo, const TextRun& run, COLORREF colour);
 
-// Maps a byte of the Windows code page 1252 to Unicode.
-char32_t UnicodeOf(unsigned char c);
-
 // Drops the cached cairo faces.
 void ResetPdfFonts();
 

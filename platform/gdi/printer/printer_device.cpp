@@ -2,6 +2,8 @@
 
 #include "gdi.h"
 #include "platform/gdi/fonts.h"
+#include "platform/gdi/raster_device.h"
+#include "platform/gdi/rop.h"
 #include "platform/gdi/printer/pdf_file.h"
 #include "platform/gdi/printer/pdf_text.h"
 #include "platform/gdi/printer/vector_painter.h"
@@ -46,6 +48,10 @@ Stroke StrokeOf(const PenAttrs& pen, int dpi) {
     return stroke;
 }
 
+// The page keeps no pixels, so only raster operations that ignore the destination can be
+// printed; they are exact, the others are left out.
+bool ReadsDestination(uint8_t code) { return ((code >> 1) & 0x55) != (code & 0x55); }
+
 Fill FillOf(const BrushAttrs& brush) {
     return Fill{brush.style == BS_SOLID, brush.colour & 0xFFFFFF};
 }
@@ -77,7 +83,7 @@ int16_t PrinterDevice::caps(int index) const {
     case LINECAPS: return 0x00FE;
     case POLYGONALCAPS: return 0x00FF;
     case CLIPCAPS: return 1;
-    case RASTERCAPS: return RC_GDI20_OUTPUT | RC_BIGFONT;
+    case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_BIGFONT | RC_STRETCHBLT;
     case ASPECTX:
     case ASPECTY: return static_cast<int16_t>(page.dpi);
     case ASPECTXY: return static_cast<int16_t>(std::lround(page.dpi * M_SQRT2));
@@ -136,14 +142,64 @@ void PrinterDevice::shape(const Paint& paint, Shape kind, const RECT& box, SIZE 
 }
 
 void PrinterDevice::patBlt(const Paint& paint, const RECT& rect, DWORD rop) {
-    std::optional<COLORREF> colour;
-    if (rop == PATCOPY && paint.brush.style == BS_SOLID) colour = paint.brush.colour & 0xFFFFFF;
-    if (rop == BLACKNESS) colour = RGB(0, 0, 0);
-    if (rop == WHITENESS) colour = RGB(255, 255, 255);
-    if (!colour) return;
+    const auto code = static_cast<uint8_t>(rop >> 16);
+    if (ReadsDestination(code) || Rop3UsesSource(code)) return;
+    if (Rop3UsesPattern(code) && paint.brush.style != BS_SOLID) return;
     cairo_t* page = Begin(paint);
     if (!page) return;
-    FillBox(page, rect, *colour);
+    const uint32_t pattern = PixelOf(paint.brush.colour, false);
+    FillBox(page, rect, ColourOf(ApplyRop3(code, pattern, 0, 0) & 0xFFFFFF, false));
+    Done();
+}
+
+void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSource& src,
+                         DWORD rop) {
+    const auto code = static_cast<uint8_t>(rop >> 16);
+    if (!Rop3UsesSource(code)) {
+        patBlt(paint, {static_cast<int16_t>(std::min(dst.x, dst.x + dst.width)),
+                       static_cast<int16_t>(std::min(dst.y, dst.y + dst.height)),
+                       static_cast<int16_t>(std::max(dst.x, dst.x + dst.width)),
+                       static_cast<int16_t>(std::max(dst.y, dst.y + dst.height))},
+               rop);
+        return;
+    }
+    if (!src.surface || ReadsDestination(code)) return;
+    if (Rop3UsesPattern(code) && paint.brush.style != BS_SOLID) return;
+    const int dw = std::abs(dst.width), dh = std::abs(dst.height);
+    const int sw = std::abs(src.rect.width), sh = std::abs(src.rect.height);
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+    cairo_t* page = Begin(paint);
+    if (!page) return;
+
+    // The source pixels after the operation, at the source's size; cairo stretches them.
+    const int sLeft = src.rect.width < 0 ? src.rect.x + src.rect.width : src.rect.x;
+    const int sTop = src.rect.height < 0 ? src.rect.y + src.rect.height : src.rect.y;
+    const uint32_t pattern = PixelOf(paint.brush.colour, false);
+    const uint32_t mono[2] = {PixelOf(paint.textColour, false), PixelOf(paint.bkColour, false)};
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sw, sh);
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < sh; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < sw; ++x) {
+            uint32_t pixel = src.surface->get(sLeft + x, sTop + y);
+            if (src.surface->isMono()) pixel = mono[pixel & 1];
+            row[x] = ApplyRop3(code, pattern, pixel, 0) & 0xFFFFFF;
+        }
+    }
+    cairo_surface_mark_dirty(image);
+
+    const bool flipX = (dst.width < 0) != (src.rect.width < 0);
+    const bool flipY = (dst.height < 0) != (src.rect.height < 0);
+    cairo_translate(page, std::min(dst.x, dst.x + dst.width), std::min(dst.y, dst.y + dst.height));
+    cairo_rectangle(page, 0, 0, dw, dh);
+    cairo_clip(page);
+    cairo_translate(page, flipX ? dw : 0, flipY ? dh : 0);
+    cairo_scale(page, (flipX ? -1.0 : 1.0) * dw / sw, (flipY ? -1.0 : 1.0) * dh / sh);
+    cairo_set_source_surface(page, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(page), CAIRO_FILTER_NEAREST);
+    cairo_paint(page);
+    cairo_surface_destroy(image);
     Done();
 }
 

@@ -2,11 +2,13 @@
 // in device pixels of the printable area at the driver's resolution.
 //
 // Draws: polylines with every pen style and width (styles for 1-pixel pens, as GDI), null
-// pens, rectangles, rounded rectangles and ellipses with solid and null brushes, PATCOPY,
-// BLACKNESS and WHITENESS blits, pixels and text, clipped to the DC's clip region.
-// Leaves out: ROP2 modes other than R2_COPYPEN (R2_NOP draws nothing), hatched and pattern
-// brushes (they fill nothing), blits from bitmaps, and reading back (GetPixel and BitBlt
-// from a printer DC fail, as the device keeps no pixels).
+// pens, rectangles, rounded rectangles and ellipses with solid and null brushes, PatBlt,
+// BitBlt and StretchBlt of bitmaps with the raster operations that ignore the destination
+// (SRCCOPY, NOTSRCCOPY, PATCOPY, MERGECOPY, BLACKNESS, ...), pixels and text, clipped to
+// the DC's clip region.
+// Leaves out, as the page keeps no pixels: raster operations that read the destination and
+// ROP2 modes other than R2_COPYPEN (R2_NOP draws nothing), reading back (GetPixel and
+// BitBlt from a printer DC fail); and hatched and pattern brushes, which fill nothing.
 #pragma once
 
 #include "platform/gdi/device.h"
@@ -31,7 +33,7 @@ class PrinterDevice final : public Device {
     void polyline(const Paint& paint, const POINT* points, size_t count) override;
     void shape(const Paint& paint, Shape kind, const RECT& box, SIZE corner) override;
     void patBlt(const Paint& paint, const RECT& rect, DWORD rop) override;
-    void blit(const Paint&, const BlitRect&, const BlitSource&, DWORD) override {}
+    void blit(const Paint& paint, const BlitRect& dst, const BlitSource& src, DWORD rop) override;
     COLORREF setPixel(const Paint& paint, POINT point, COLORREF colour) override;
     COLORREF getPixel(const Paint&, POINT) const override { return 0xFFFFFFFF; }
     void text(const Paint& paint, const TextRun& run) override;

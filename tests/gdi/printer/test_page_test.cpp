@@ -316,6 +316,53 @@ TEST_F(TestPage, PageSetupFromTheProfileOrTheDevMode) {
     DeleteDC(dc);
 }
 
+TEST_F(TestPage, BitmapsPrintWithTheOperationsThatIgnoreThePage) {
+    const fs::path out = root() / "out";
+    WriteProfileString("PDF Printer", "Folder", out.c_str());
+    WriteProfileString("PDF Printer", "Resolution", "150");
+    // A checkerboard, 8 x 8: rows of alternating pixels, the first one white.
+    BYTE bits[16];
+    for (int y = 0; y < 8; ++y) bits[2 * y] = y % 2 ? 0x55 : 0xAA, bits[2 * y + 1] = 0;
+    HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, bits);
+    HDC memory = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+
+    HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+    ASSERT_NE(dc, 0);
+    EXPECT_TRUE(GetDeviceCaps(dc, RASTERCAPS) & RC_STRETCHBLT);
+    ASSERT_GT(Escape(dc, STARTDOC, 6, "Blits.", nullptr), 0);
+    StretchBlt(dc, 100, 100, 80, 80, memory, 0, 0, 8, 8, SRCCOPY);
+    StretchBlt(dc, 300, 100, 80, 80, memory, 0, 0, 8, 8, NOTSRCCOPY);
+    StretchBlt(dc, 580, 100, -80, 80, memory, 0, 0, 8, 8, SRCCOPY);
+    PatBlt(dc, 100, 300, 80, 80, BLACKNESS);
+    PatBlt(dc, 300, 300, 80, 80, DSTINVERT);
+    BitBlt(dc, 500, 300, 8, 8, memory, 0, 0, SRCINVERT);
+    ASSERT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
+    ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+    DeleteDC(dc);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+
+    const std::string png = (fs::current_path() / "blits.png").string();
+    RenderedPage r = RenderedPage::Render((out / "Blits.pdf").string(), 150, png);
+    ASSERT_FALSE(r.empty()) << r.error();
+    std::printf("blits rendered to %s\n", png.c_str());
+    const int m = GeometryOf({Paper::Letter, Orientation::Portrait, 150}).marginPixels;
+    auto dark = [&](int x, int y) { return r.dark(m + x, m + y); };
+    // Each source pixel becomes a 10 x 10 block; sample the blocks' middles.
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 8; ++i) {
+            const bool white = (i + j) % 2 == 0;
+            EXPECT_EQ(dark(105 + 10 * i, 105 + 10 * j), !white) << i << "," << j;
+            EXPECT_EQ(dark(305 + 10 * i, 105 + 10 * j), white) << "inverted " << i << "," << j;
+            EXPECT_EQ(dark(575 - 10 * i, 105 + 10 * j), !white) << "mirrored " << i << "," << j;
+        }
+    EXPECT_TRUE(dark(140, 340));
+    EXPECT_FALSE(dark(340, 340)) << "DSTINVERT reads the page, which keeps no pixels";
+    EXPECT_EQ(r.darkCount(m + 500, m + 300, m + 508, m + 308), 0) << "SRCINVERT reads it too";
+}
+
 TEST_F(TestPage, UnknownPrintersMakeNoDC) {
     EXPECT_EQ(CreateDC("HPPCL", "HP LaserJet", "LPT1:", nullptr), 0);
     EXPECT_EQ(CreateDC("PDF", "", "PDF:", nullptr), 0);

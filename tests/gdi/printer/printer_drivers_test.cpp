@@ -121,6 +121,26 @@ TEST_F(PrinterDrivers, CancelledOrMissingPromptChangesNothing) {
     EXPECT_EQ(Profile("PDF Printer", "Paper"), "A4");
 }
 
+TEST_F(PrinterDrivers, DeviceModeShowsAndStoresTheSettings) {
+    SetSettingsPrompt([](HWND owner, const char* device, DriverKind kind, DriverSettings& settings) {
+        EXPECT_EQ(owner, 0x8123);
+        EXPECT_STREQ(device, "Office");
+        EXPECT_EQ(kind, DriverKind::Cups);
+        settings.page.orientation = Orientation::Landscape;
+        return true;
+    });
+    HINSTANCE driver = LoadLibrary("CUPS.DRV");
+    ASSERT_GE(driver, 32);
+    auto entry = reinterpret_cast<LPFNDEVICEMODE>(
+        reinterpret_cast<void (*)()>(GetProcAddress(driver, MAKEINTRESOURCE(13))));
+    ASSERT_NE(entry, nullptr);
+    entry(0x8123, driver, const_cast<LPSTR>("Office"), const_cast<LPSTR>("CUPS:"));
+    FreeLibrary(driver);
+    EXPECT_EQ(Profile("Office", "Orientation"), "Landscape");
+    EXPECT_EQ(Profile("Office", "Paper"), "Letter");
+    EXPECT_EQ(Profile("Office", "Folder"), "") << "only the PDF printer has a folder";
+}
+
 TEST(DevModeRecord, ForeignRecordsChangeNothing) {
     DriverSettings defaults;
     std::vector<unsigned char> bytes(DevModeSize(DriverKind::Pdf));

@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
         file.insert(file.end(), packed.begin(), packed.end());
     }
     FT_Done_FreeType(library);
+    FcFini();
 
     const std::string temporary = std::string(argv[1]) + ".tmp";
     FILE* out = std::fopen(temporary.c_str(), "wb");

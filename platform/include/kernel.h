@@ -110,8 +110,9 @@ DWORD GlobalSize(HGLOBAL memory);
 
 // ---- modules ----
 
-// A resource or export named by number: the value travels in the pointer itself.
-#define MAKEINTRESOURCE(i) ((LPSTR)(uintptr_t)(WORD)(i))
+// A resource or export named by number: the value travels in the pointer itself. user.h
+// spells it the same way, so both headers may define it.
+#define MAKEINTRESOURCE(i) ((LPCSTR)(uintptr_t)(WORD)(i))
 
 HMODULE GetModuleHandle(LPCSTR moduleName);
 HINSTANCE LoadLibrary(LPCSTR fileName);

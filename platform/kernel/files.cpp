@@ -64,7 +64,8 @@ int AccessFlags(UINT mode) {
 
 // Opens a regular file; a folder is refused, since reading it would only fail later.
 HFILE Open(const std::string& path, int flags, mode_t permissions, UINT* error) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
+    // Non-blocking, so that a pipe in the file's place cannot hang the open.
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions);
     if (fd < 0) {
         *error = ErrorCode(errno);
         return HFILE_ERROR;
@@ -129,8 +130,12 @@ Attempt TryOpen(LPCSTR fileName, UINT style) {
             // No descriptor behind it: hand out a handle that is at once free again.
             attempt.path = *builtin;
             attempt.file = static_cast<HFILE>(Files().add(std::make_unique<OpenedFile>(-1)));
-            if (attempt.file == 0) attempt.file = HFILE_ERROR;
-            else Files().remove(static_cast<WORD>(attempt.file));
+            if (attempt.file == 0) {
+                attempt.file = HFILE_ERROR;
+                attempt.error = kTooManyOpenFiles;
+            } else {
+                Files().remove(static_cast<WORD>(attempt.file));
+            }
             return attempt;
         }
         UINT error = kFileNotFound;

@@ -1,6 +1,7 @@
 // OpenFile and the _l file functions.
 #include "tempconfig.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -86,12 +87,18 @@ TEST_F(Files, ReadSeekAndClose) {
     EXPECT_EQ(_llseek(file, 0, FILE_BEGIN), HFILE_ERROR);
 }
 
-TEST_F(Files, FoldersAreNotFiles) {
-    std::filesystem::create_directories(windowsDir() / "FOLDER.DAT");
-    OFSTRUCT info;
-    EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_READ), HFILE_ERROR);
-    EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_EXIST), HFILE_ERROR);
-    EXPECT_EQ(_lopen(Windows((windowsDir() / "FOLDER.DAT").string()).c_str(), READ), HFILE_ERROR);
+TEST_F(Files, FoldersAndPipesAreNotFiles) {
+    for (bool pipe : {false, true}) {
+        std::filesystem::remove_all(windowsDir());
+        std::filesystem::create_directories(pipe ? windowsDir() : windowsDir() / "FOLDER.DAT");
+        if (pipe) {
+            ASSERT_EQ(::mkfifo((windowsDir() / "FOLDER.DAT").c_str(), 0600), 0);
+        }
+        OFSTRUCT info;
+        EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_READ), HFILE_ERROR);
+        EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_EXIST), HFILE_ERROR);
+        EXPECT_EQ(_lopen(Windows((windowsDir() / "FOLDER.DAT").string()).c_str(), READ), HFILE_ERROR);
+    }
 }
 
 TEST_F(Files, PromptAsksUntilTheFileComesOrTheUserCancels) {

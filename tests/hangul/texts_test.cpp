@@ -23,15 +23,14 @@ constexpr int DialogFontWidth = 7, DialogFontHeight = 13;
 
 struct Area {
     const char* dialog;
-    int cx, cy; // dialog units of the text area 31000
-    int16_t width() const { return static_cast<int16_t>(cx * DialogFontWidth / 4); }
-    int16_t height() const { return static_cast<int16_t>(cy * DialogFontHeight / 8); }
+    int16_t width() const { return static_cast<int16_t>(textAreaUnits(dialog).cx * DialogFontWidth / 4); }
+    int16_t height() const { return static_cast<int16_t>(textAreaUnits(dialog).cy * DialogFontHeight / 8); }
 };
 
-constexpr Area DayInform{"DayInform", 153, 79};
-constexpr Area HelpBio{"HelpBio", 182, 106};
-constexpr Area Harmony{"Harmony", 169, 140};
-constexpr Area Harmony2{"Harmony2", 214, 162};
+constexpr Area DayInform{"DayInform"};
+constexpr Area HelpBio{"HelpBio"};
+constexpr Area Harmony{"Harmony"};
+constexpr Area Harmony2{"Harmony2"};
 
 std::vector<BYTE> glyphsOfSet(unsigned set) {
     std::ifstream in(HANBIO_FNT, std::ios::binary);

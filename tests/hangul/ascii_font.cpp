@@ -22,6 +22,7 @@ std::string sansFile() {
         path = reinterpret_cast<const char*>(file);
     if (match)
         FcPatternDestroy(match);
+    FcFini();
     return path;
 }
 

@@ -74,7 +74,8 @@ bool ReadFonts::loadSet(HFILE file, int set, BYTE* scratch) {
 }
 
 int16_t ReadFonts::registerFonts(LPCSTR path, WORD flags) {
-    if (FontNums == 4)
+    // A part asked for twice would lose the block it holds.
+    if (FontNums == 4 || (flags & RegFontFlag))
         return 0;
     const HFILE file = verifyFont(path);
     if (file == HFILE_ERROR)
@@ -87,6 +88,8 @@ int16_t ReadFonts::registerFonts(LPCSTR path, WORD flags) {
     WORD longest = 1;
     for (int set = 0; set < hangul::HeaderCount; ++set) {
         const hangul::SetHeader h = hangul::parseHeader(headers + hangul::HeaderSize * set);
+        if (RegFontFlag & setBit(set))
+            continue;
         WhFont[set] = {{}, h.GlyphCount, h.PackedSize, 0, nullptr};
         std::memcpy(WhFont[set].reserved, h.reserved, sizeof h.reserved);
         if (set < hangul::SetCount && (flags & setBit(set)))

@@ -31,7 +31,8 @@ struct FontSet {
 
 class ReadFonts {
   public:
-    // Returns the number of parts registered, 0 on any failure.
+    // Returns the number of parts registered, 0 on any failure or when a part asked for
+    // is registered already.
     static int16_t registerFonts(LPCSTR path, WORD flags);
     static void unregisterFonts();
     // Releases the named parts that are registered.

@@ -51,7 +51,6 @@ class WinDrawText : public ReadFonts {
 
     int16_t x() const { return X; }
     int16_t y() const { return Y; }
-    const hangul::Image& image() const { return IdeaHan; }
 
   private:
     class Canvas;

@@ -64,6 +64,19 @@ TEST_F(RegisterFonts, FourPartsRegisteredRefuseMore) {
     EXPECT_EQ(Registry::set(1).Glyphs, glyphs);
 }
 
+TEST_F(RegisterFonts, AddsPartsButNeverAPartTwice) {
+    const std::string path = writeFile("HANBIO.FNT", makeFontFile());
+    ASSERT_EQ(ReadFonts::registerFonts(path.c_str(), RegEnglish | RegHangulSet0), 2);
+    const HGLOBAL set0 = Registry::set(0).Memory;
+    EXPECT_EQ(ReadFonts::registerFonts(path.c_str(), RegEnglish | RegHangulSet1), 0);
+    EXPECT_EQ(ReadFonts::registerFonts(path.c_str(), RegHangulSet0), 0);
+    EXPECT_EQ(Registry::flags(), RegEnglish | RegHangulSet0);
+    EXPECT_EQ(ReadFonts::registerFonts(path.c_str(), RegHangulSet1), 3);
+    EXPECT_EQ(Registry::set(0).Memory, set0);
+    EXPECT_TRUE(setHolds(0, 1));
+    EXPECT_TRUE(setHolds(1, 2));
+}
+
 TEST_F(RegisterFonts, PartialReleaseKeepsTheRestAndCountsThem) {
     const std::string path = writeFile("HANBIO.FNT", makeFontFile());
     ASSERT_EQ(ReadFonts::registerFonts(path.c_str(), 15), 4);

@@ -28,7 +28,7 @@ struct Face {
 
 // Myungjo, Gothic and Saemul.
 constexpr Face Faces[hangul::SetCount] = {
-    {"NanumMyeongjo:style=Bold", "NanumMyeongjo", 0.45, 110},
+    {"NanumMyeongjo:style=Bold", "NanumMyeongjo", 0.3, 100},
     {"NanumGothic", "NanumGothic", 0.4, 80},
     {"NanumSquareRound:style=Regular", "NanumSquareRound", 0.4, 80},
 };

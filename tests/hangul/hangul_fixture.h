@@ -8,6 +8,8 @@
 #include "kernel.h"
 #include "platform/gdi/surface.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,6 +45,8 @@ class HangulTest : public ::testing::Test {
         ResetHangul();
         w16::ResetGdi();
         w16::ResetKernel();
+        // GDI keeps fontconfig's configuration, which the leak checker counts at exit.
+        FcFini();
     }
 
     std::filesystem::path windowsDir() const { return root_ / "biorhythm"; }

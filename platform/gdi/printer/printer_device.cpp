@@ -25,18 +25,11 @@ Destination DestinationOf(DriverKind kind, const std::string& device,
     return {kind, OutputFolder(settings.folder), ""};
 }
 
-// Windows' dash patterns in screen pixels, scaled to the printer like the dot.
+// The screen's dash patterns, as long on paper as on a 96 dpi screen.
 std::vector<double> DashesOf(UINT style, int dpi) {
-    std::vector<double> screen;
-    switch (style) {
-    case PS_DASH: screen = {18, 6}; break;
-    case PS_DOT: screen = {3, 3}; break;
-    case PS_DASHDOT: screen = {9, 6, 3, 6}; break;
-    case PS_DASHDOTDOT: screen = {9, 3, 3, 3, 3, 3}; break;
-    default: return {};
-    }
-    for (double& length : screen) length *= DotLength(dpi) / 3;
-    return screen;
+    std::vector<double> dashes;
+    for (int length : DashPattern(style)) dashes.push_back(length * dpi / 96.0);
+    return dashes;
 }
 
 Stroke StrokeOf(const PenAttrs& pen, int dpi) {

@@ -43,8 +43,6 @@ void FillAndStroke(cairo_t* cairo, const RECT& box, const Stroke& stroke, const 
 
 } // namespace
 
-double DotLength(int dpi) { return 3.0 * dpi / 96.0; }
-
 void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke) {
     if (!stroke.visible || (from.x == to.x && from.y == to.y)) return;
     double x0 = from.x + 0.5, y0 = from.y + 0.5, x1 = to.x + 0.5, y1 = to.y + 0.5;

@@ -24,9 +24,6 @@ struct Fill {
     COLORREF color = RGB(255, 255, 255);
 };
 
-// PS_DOT at the printer's resolution: dots as long as the screen's 3-pixel dots at 96 dpi.
-double DotLength(int dpi);
-
 void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke);
 void DrawRectangle(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill);
 // corner: width and height of the ellipse that rounds the corners.

@@ -26,7 +26,8 @@ TEST_F(VectorPainterTest, PrimitivesLandOnTheirDevicePixels) {
         cairo_t* page = job.page();
         const Stroke black{};
         const Stroke thick{true, 3, {}, 0};
-        const Stroke dotted{true, 1, {DotLength(c.dpi), DotLength(c.dpi)}, 0};
+        const double dot = 3.0 * c.dpi / 96;
+        const Stroke dotted{true, 1, {dot, dot}, 0};
         DrawLine(page, {200, 100}, {200, 300}, black);
         DrawLine(page, {100, 400}, {600, 400}, thick);
         DrawRectangle(page, {100, 500, 400, 700}, black, Fill{});
@@ -60,7 +61,7 @@ TEST_F(VectorPainterTest, PrimitivesLandOnTheirDevicePixels) {
         // Dots and gaps along the dotted line, about as long as the pen's dot.
         int changes = 0;
         for (int x = 101; x < 700; ++x) changes += dark(x, 800) != dark(x - 1, 800);
-        int expected = static_cast<int>(600 / DotLength(c.dpi));
+        int expected = static_cast<int>(600 / dot);
         EXPECT_GE(changes, expected * 8 / 10);
         EXPECT_LE(changes, expected * 12 / 10 + 2);
     }

@@ -1,7 +1,6 @@
 // Printing one chart-sized page to the PDF printer at 300 dpi: the drawing alone, and the
 // whole job with the PDF written.
 #include "platform/gdi/printer/printing.h"
-#include "print.h"
 #include "win16.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,6 @@
 // Letter and A4, then found again on pdftoppm's rendering of the PDF.
 #include "platform/gdi/printer/page_setup.h"
 #include "platform/gdi/printer/printing.h"
-#include "print.h"
 #include "profile_fixture.h"
 #include "rendered_page.h"
 #include "win16.h"

@@ -362,6 +362,31 @@ TEST_F(TestPage, BitmapsPrintWithTheOperationsThatIgnoreThePage) {
     EXPECT_EQ(r.darkCount(m + 500, m + 300, m + 508, m + 308), 0) << "SRCINVERT reads it too";
 }
 
+// As the program finds its printer: [windows] device split at its commas, then CreateDC.
+TEST_F(TestPage, TheDefaultPrinterPrintsIntoTheDocumentsFolder) {
+    fs::create_directories(root() / "Documents");
+    char device[80] = {};
+    GetProfileString("windows", "device", "", device, sizeof device);
+    char* driver = std::strchr(device, ',');
+    ASSERT_NE(driver, nullptr);
+    *driver++ = '\0';
+    char* port = std::strchr(driver, ',');
+    ASSERT_NE(port, nullptr);
+    *port++ = '\0';
+    for (int copy = 1; copy <= 2; ++copy) {
+        HDC dc = CreateDC(driver, device, port, nullptr);
+        ASSERT_NE(dc, 0);
+        ASSERT_GT(Escape(dc, STARTDOC, 15, "bio -- Quillon.", nullptr), 0);
+        Ellipse(dc, 100, 100, 200, 200);
+        EXPECT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
+        EXPECT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+        DeleteDC(dc);
+    }
+    EXPECT_TRUE(fs::exists(root() / "Documents" / "bio -- Quillon.pdf"));
+    EXPECT_TRUE(fs::exists(root() / "Documents" / "bio -- Quillon (2).pdf"))
+        << "a second print keeps the first";
+}
+
 TEST_F(TestPage, UnknownPrintersMakeNoDC) {
     EXPECT_EQ(CreateDC("HPPCL", "HP LaserJet", "LPT1:", nullptr), 0);
     EXPECT_EQ(CreateDC("PDF", "", "PDF:", nullptr), 0);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <optional>
 
 namespace w16::printer {
 namespace {
@@ -45,8 +46,88 @@ Stroke StrokeOf(const PenAttrs& pen, int dpi) {
 // printed; they are exact, the others are left out.
 bool ReadsDestination(uint8_t code) { return ((code >> 1) & 0x55) != (code & 0x55); }
 
-Fill FillOf(const BrushAttrs& brush) {
-    return Fill{brush.style == BS_SOLID, brush.colour & 0xFFFFFF};
+// Pen and brush as the DC's ROP2 makes them; nullopt for a mode that combines them with
+// the page, which keeps no pixels (R2_NOP too: it leaves the page as it is).
+std::optional<Paint> UnderRop2(const Paint& paint) {
+    switch (paint.rop2) {
+    case R2_BLACK:
+    case R2_NOTCOPYPEN:
+    case R2_COPYPEN:
+    case R2_WHITE: break;
+    default: return std::nullopt;
+    }
+    auto apply = [&](COLORREF colour) {
+        return ColourOf(ApplyRop2(paint.rop2, PixelOf(colour, false), 0) & 0xFFFFFF, false);
+    };
+    Paint drawn = paint;
+    drawn.pen.colour = apply(paint.pen.colour);
+    drawn.brush.colour = apply(paint.brush.colour);
+    return drawn;
+}
+
+// Hatched and pattern brushes repeat the screen's tile, each of its pixels as large on
+// paper as on a 96 dpi screen. The raster device paints the tile, so both look alike.
+class BrushTile {
+  public:
+    // gapsShow: hatch gaps let what lies below show in TRANSPARENT mode, as shapes do.
+    BrushTile(const Paint& paint, bool gapsShow, int dpi);
+    ~BrushTile() {
+        if (pattern_) cairo_pattern_destroy(pattern_);
+    }
+    BrushTile(const BrushTile&) = delete;
+    BrushTile& operator=(const BrushTile&) = delete;
+    cairo_pattern_t* get() const { return pattern_; }
+
+  private:
+    cairo_pattern_t* pattern_ = nullptr;
+};
+
+BrushTile::BrushTile(const Paint& paint, bool gapsShow, int dpi) {
+    const BrushAttrs& brush = paint.brush;
+    const bool hatched = brush.style == BS_HATCHED;
+    if (!hatched && !(brush.style == BS_PATTERN && brush.pattern)) return;
+    const int width = hatched ? 8 : brush.pattern->width();
+    const int height = hatched ? 8 : brush.pattern->height();
+    const bool transparentGaps = gapsShow && hatched && paint.bkMode == TRANSPARENT;
+    // Any value but the ink marks the gaps the brush leaves alone.
+    const uint32_t gap = PixelOf(brush.colour, false) ^ 1;
+    Surface tile(width, height);
+    tile.fill(gap);
+    RasterDevice painter(tile, {0, 0}, Region(tile.rect()));
+    Paint plain = paint;
+    plain.pen.style = PS_NULL;
+    plain.brushOrg = {0, 0};
+    plain.clip = nullptr;
+    if (gapsShow)
+        painter.shape(plain, Shape::Rectangle,
+                      {0, 0, static_cast<int16_t>(width + 1), static_cast<int16_t>(height + 1)}, {});
+    else
+        painter.patBlt(plain, tile.rect(), PATCOPY);
+
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = tile.get(x, y);
+            row[x] = transparentGaps && pixel == gap ? 0 : 0xFF000000u | pixel;
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    pattern_ = cairo_pattern_create_for_surface(image);
+    cairo_surface_destroy(image);
+    cairo_pattern_set_extend(pattern_, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern_, CAIRO_FILTER_NEAREST);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, 96.0 / dpi, 96.0 / dpi);
+    cairo_matrix_translate(&matrix, -paint.brushOrg.x, -paint.brushOrg.y);
+    cairo_pattern_set_matrix(pattern_, &matrix);
+}
+
+Fill FillOf(const BrushAttrs& brush, const BrushTile& tile) {
+    if (tile.get()) return Fill{true, 0, tile.get()};
+    return Fill{brush.style == BS_SOLID, brush.colour & 0xFFFFFF, nullptr};
 }
 
 } // namespace
@@ -89,7 +170,7 @@ int16_t PrinterDevice::caps(int index) const {
 
 cairo_t* PrinterDevice::Begin(const Paint& paint) {
     cairo_t* page = job_.page();
-    if (!page || paint.rop2 == R2_NOP) return nullptr;
+    if (!page) return nullptr;
     if (paint.clip && paint.clip->isEmpty()) return nullptr;
     cairo_save(page);
     if (paint.clip) {
@@ -104,17 +185,21 @@ cairo_t* PrinterDevice::Begin(const Paint& paint) {
 void PrinterDevice::Done() { cairo_restore(job_.page()); }
 
 void PrinterDevice::polyline(const Paint& paint, const POINT* points, size_t count) {
+    std::optional<Paint> drawn = UnderRop2(paint);
+    if (!drawn) return;
     cairo_t* page = Begin(paint);
     if (!page) return;
-    Stroke stroke = StrokeOf(paint.pen, job_.geometry().dpi);
+    Stroke stroke = StrokeOf(drawn->pen, job_.geometry().dpi);
     for (size_t i = 1; i < count; ++i) DrawLine(page, points[i - 1], points[i], stroke);
     Done();
 }
 
 void PrinterDevice::shape(const Paint& paint, Shape kind, const RECT& box, SIZE corner) {
+    std::optional<Paint> drawn = UnderRop2(paint);
+    if (!drawn) return;
     cairo_t* page = Begin(paint);
     if (!page) return;
-    Stroke stroke = StrokeOf(paint.pen, job_.geometry().dpi);
+    Stroke stroke = StrokeOf(drawn->pen, job_.geometry().dpi);
     RECT area = box;
     if (!stroke.visible) {
         // As on Windows: without a pen the figure is one pixel narrower and lower.
@@ -125,7 +210,8 @@ void PrinterDevice::shape(const Paint& paint, Shape kind, const RECT& box, SIZE 
         area = {static_cast<int16_t>(box.left + inset), static_cast<int16_t>(box.top + inset),
                 static_cast<int16_t>(box.right - inset), static_cast<int16_t>(box.bottom - inset)};
     }
-    Fill fill = FillOf(paint.brush);
+    BrushTile tile(paint, true, job_.geometry().dpi);
+    Fill fill = FillOf(drawn->brush, tile);
     switch (kind) {
     case Shape::Rectangle: DrawRectangle(page, area, stroke, fill); break;
     case Shape::RoundRect: DrawRoundRect(page, area, corner, stroke, fill); break;
@@ -137,11 +223,21 @@ void PrinterDevice::shape(const Paint& paint, Shape kind, const RECT& box, SIZE 
 void PrinterDevice::patBlt(const Paint& paint, const RECT& rect, DWORD rop) {
     const auto code = static_cast<uint8_t>(rop >> 16);
     if (ReadsDestination(code) || Rop3UsesSource(code)) return;
-    if (Rop3UsesPattern(code) && paint.brush.style != BS_SOLID) return;
+    const bool tiled = Rop3UsesPattern(code) && paint.brush.style != BS_SOLID;
+    // A tiled brush can only be copied: other operations would combine it pixel by pixel.
+    if (tiled && code != PATCOPY >> 16) return;
+    BrushTile tile(paint, false, job_.geometry().dpi);
+    if (tiled && !tile.get()) return;
     cairo_t* page = Begin(paint);
     if (!page) return;
-    const uint32_t pattern = PixelOf(paint.brush.colour, false);
-    FillBox(page, rect, ColourOf(ApplyRop3(code, pattern, 0, 0) & 0xFFFFFF, false));
+    if (tiled) {
+        Stroke noPen;
+        noPen.visible = false;
+        DrawRectangle(page, rect, noPen, Fill{true, 0, tile.get()});
+    } else {
+        const uint32_t pattern = PixelOf(paint.brush.colour, false);
+        FillBox(page, rect, ColourOf(ApplyRop3(code, pattern, 0, 0) & 0xFFFFFF, false));
+    }
     Done();
 }
 

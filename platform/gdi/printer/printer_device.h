@@ -2,13 +2,16 @@
 // in device pixels of the printable area at the driver's resolution.
 //
 // Draws: polylines with every pen style and width (styles for 1-pixel pens, as GDI), null
-// pens, rectangles, rounded rectangles and ellipses with solid and null brushes, PatBlt,
+// pens, rectangles, rounded rectangles and ellipses with solid, hatched, pattern and null
+// brushes (hatches and patterns as large as on a 96 dpi screen), PatBlt,
 // BitBlt and StretchBlt of bitmaps with the raster operations that ignore the destination
 // (SRCCOPY, NOTSRCCOPY, PATCOPY, MERGECOPY, BLACKNESS, ...), pixels and text, clipped to
 // the DC's clip region.
-// Leaves out, as the page keeps no pixels: raster operations that read the destination and
-// ROP2 modes other than R2_COPYPEN (R2_NOP draws nothing), reading back (GetPixel and
-// BitBlt from a printer DC fail); and hatched and pattern brushes, which fill nothing.
+// ROP2 modes R2_COPYPEN, R2_NOTCOPYPEN, R2_BLACK and R2_WHITE apply to pens and brushes.
+// Leaves out, as the page keeps no pixels: raster operations and ROP2 modes that read the
+// destination (they draw nothing, as R2_NOP), reading back (GetPixel and BitBlt from a
+// printer DC fail), and raster operations other than PATCOPY with hatched or pattern
+// brushes.
 #pragma once
 
 #include "platform/gdi/device.h"

@@ -31,7 +31,8 @@ void FillAndStroke(cairo_t* cairo, const RECT& box, const Stroke& stroke, const 
     double inset = stroke.visible ? 0.5 : 0;
     if (fill.visible) {
         path(box.left + inset, box.top + inset, box.right - inset, box.bottom - inset);
-        SetColor(cairo, fill.color);
+        if (fill.pattern) cairo_set_source(cairo, fill.pattern);
+        else SetColor(cairo, fill.color);
         cairo_fill(cairo);
     }
     if (stroke.visible) {

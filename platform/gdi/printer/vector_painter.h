@@ -9,6 +9,7 @@
 #include <vector>
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace w16::printer {
 
@@ -22,6 +23,7 @@ struct Stroke {
 struct Fill {
     bool visible = true;
     COLORREF color = RGB(255, 255, 255);
+    cairo_pattern_t* pattern = nullptr; // fills instead of color when set; not owned
 };
 
 void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke);

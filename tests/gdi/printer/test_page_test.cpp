@@ -387,6 +387,104 @@ TEST_F(TestPage, TheDefaultPrinterPrintsIntoTheDocumentsFolder) {
         << "a second print keeps the first";
 }
 
+TEST_F(TestPage, HatchedAndPatternBrushesRepeatTheScreensTile) {
+    const fs::path out = root() / "out";
+    WriteProfileString("PDF Printer", "Folder", out.c_str());
+    WriteProfileString("PDF Printer", "Resolution", "300");
+    // Columns 0-3 black, 4-7 white.
+    BYTE bits[16];
+    for (int y = 0; y < 8; ++y) bits[2 * y] = 0x0F, bits[2 * y + 1] = 0;
+    HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, bits);
+    HBRUSH pattern = CreatePatternBrush(bitmap);
+    HBRUSH hatch = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));
+
+    HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+    ASSERT_NE(dc, 0);
+    ASSERT_GT(Escape(dc, STARTDOC, 8, "Brushes.", nullptr), 0);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Rectangle(dc, 0, 300, 1001, 401); // black under the second and third rows
+    SelectObject(dc, hatch);
+    Rectangle(dc, 0, 100, 501, 201);
+    Rectangle(dc, 0, 300, 501, 401);
+    SetBkMode(dc, TRANSPARENT);
+    Rectangle(dc, 500, 300, 1001, 401);
+    SelectObject(dc, pattern);
+    Rectangle(dc, 0, 500, 501, 601);
+    PatBlt(dc, 500, 500, 500, 100, PATCOPY);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    ASSERT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
+    ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+    DeleteDC(dc);
+    DeleteObject(hatch);
+    DeleteObject(pattern);
+    DeleteObject(bitmap);
+
+    const std::string png = (fs::current_path() / "brushes.png").string();
+    RenderedPage r = RenderedPage::Render((out / "Brushes.pdf").string(), 300, png);
+    ASSERT_FALSE(r.empty()) << r.error();
+    std::printf("brushes rendered to %s\n", png.c_str());
+    const int m = GeometryOf({Paper::Letter, Orientation::Portrait, 300}).marginPixels;
+    const double screenPixel = 300 / 96.0;
+    // One row of each fill, sampled in the middle of each screen pixel it repeats.
+    auto row = [&](int left, int y) {
+        std::string seen;
+        for (int i = 0; i < 16; ++i)
+            seen += r.dark(m + left + static_cast<int>((i + 0.5) * screenPixel), m + y) ? '#' : '.';
+        return seen;
+    };
+    EXPECT_EQ(row(0, 150), ".......#.......#") << "hatch on white";
+    EXPECT_EQ(row(0, 350), ".......#.......#") << "opaque gaps cover the black";
+    EXPECT_EQ(row(500 + 4, 350).find('.'), std::string::npos) << "transparent gaps show it";
+    EXPECT_EQ(row(0, 550), "####....####....") << "pattern brush";
+    // The PatBlt at x = 500 keeps the tile's phase: 500 device pixels are 160 screen pixels.
+    EXPECT_EQ(row(500, 550).substr(1, 14), row(0, 550).substr(1, 14));
+}
+
+TEST_F(TestPage, Rop2ModesThatIgnoreThePageApply) {
+    const fs::path out = root() / "out";
+    WriteProfileString("PDF Printer", "Folder", out.c_str());
+    WriteProfileString("PDF Printer", "Resolution", "150");
+    struct Case {
+        int16_t mode;
+        COLORREF pen;
+        bool dark;
+    };
+    const Case cases[] = {
+        {R2_COPYPEN, RGB(0, 0, 0), true},     {R2_NOTCOPYPEN, RGB(255, 255, 255), true},
+        {R2_BLACK, RGB(255, 255, 255), true}, {R2_WHITE, RGB(0, 0, 0), false},
+        {R2_NOP, RGB(0, 0, 0), false},        {R2_XORPEN, RGB(0, 0, 0), false},
+    };
+    HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+    ASSERT_NE(dc, 0);
+    ASSERT_GT(Escape(dc, STARTDOC, 5, "Rop2.", nullptr), 0);
+    int16_t y = 100;
+    for (const Case& c : cases) {
+        HPEN pen = CreatePen(PS_SOLID, 3, c.pen);
+        HGDIOBJ old = SelectObject(dc, pen);
+        SetROP2(dc, c.mode);
+        MoveTo(dc, 100, y);
+        LineTo(dc, 400, y);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+        y += 50;
+    }
+    TextOut(dc, 100, y, "NOP", 3); // text ignores the mode
+    ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+    DeleteDC(dc);
+
+    RenderedPage r =
+        RenderedPage::Render((out / "Rop2.pdf").string(), 150, (fs::current_path() / "rop2.png").string());
+    ASSERT_FALSE(r.empty()) << r.error();
+    const int m = GeometryOf({Paper::Letter, Orientation::Portrait, 150}).marginPixels;
+    y = 100;
+    for (const Case& c : cases) {
+        EXPECT_EQ(r.dark(m + 250, m + y), c.dark) << "mode " << c.mode;
+        y += 50;
+    }
+    EXPECT_GT(r.darkCount(m + 100, m + y, m + 200, m + y + 40), 0);
+}
+
 TEST_F(TestPage, UnknownPrintersMakeNoDC) {
     EXPECT_EQ(CreateDC("HPPCL", "HP LaserJet", "LPT1:", nullptr), 0);
     EXPECT_EQ(CreateDC("PDF", "", "PDF:", nullptr), 0);

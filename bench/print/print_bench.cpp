@@ -104,7 +104,8 @@ void DrawChart(HDC dc) {
                   static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 4));
     }
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    for (HFONT font : {title, small, normal}) DeleteObject(font);
+    for (HFONT font : {title, small, normal})
+        DeleteObject(font);
 }
 
 void BM_DrawChartPage(benchmark::State& state) {

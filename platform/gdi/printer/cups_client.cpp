@@ -13,7 +13,9 @@ constexpr int kConnectMs = 1500;
 constexpr double kIoTimeoutSeconds = 30.0;
 
 // Without this libcups would ask for a password on the terminal.
-const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) {
+    return nullptr;
+}
 
 http_t* Connect() {
     cupsSetPasswordCB2(NoPassword, nullptr);
@@ -84,8 +86,8 @@ Result<CupsJob> CupsJob::Create(const std::string& queue, const std::string& tit
     cups_option_t* options = nullptr;
     int optionCount = 0;
     for (int i = 0; i < dest->num_options; ++i)
-        optionCount = cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount,
-                                    &options);
+        optionCount =
+            cupsAddOption(dest->options[i].name, dest->options[i].value, optionCount, &options);
     cupsFreeDests(1, dest);
     optionCount = cupsAddOption("media", media, optionCount, &options);
     int id = cupsCreateJob(http.get(), name.c_str(), title.c_str(), optionCount, options);

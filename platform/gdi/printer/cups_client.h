@@ -41,7 +41,8 @@ class CupsJob {
     void Cancel();
 
   private:
-    CupsJob(http_t* http, std::string queue, int id) : http_(http), queue_(std::move(queue)), id_(id) {}
+    CupsJob(http_t* http, std::string queue, int id)
+        : http_(http), queue_(std::move(queue)), id_(id) {}
 
     http_t* http_ = nullptr;
     std::string queue_; // without the instance

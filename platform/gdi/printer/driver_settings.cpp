@@ -15,12 +15,16 @@ const char* const kOrientationKey = "Orientation";
 const char* const kResolutionKey = "Resolution";
 const char* const kFolderKey = "Folder";
 
-char* DriverData(DEVMODE* record) { return reinterpret_cast<char*>(record) + sizeof(DEVMODE); }
+char* DriverData(DEVMODE* record) {
+    return reinterpret_cast<char*>(record) + sizeof(DEVMODE);
+}
 const char* DriverData(const DEVMODE& record) {
     return reinterpret_cast<const char*>(&record) + sizeof(DEVMODE);
 }
 
-size_t ExtraBytes(DriverKind kind) { return kind == DriverKind::Pdf ? kFolderBytes : 0; }
+size_t ExtraBytes(DriverKind kind) {
+    return kind == DriverKind::Pdf ? kFolderBytes : 0;
+}
 
 std::string ReadKey(const char* device, const char* key, const char* profile) {
     char value[kFolderBytes + 1] = {};
@@ -30,7 +34,9 @@ std::string ReadKey(const char* device, const char* key, const char* profile) {
 
 } // namespace
 
-size_t DevModeSize(DriverKind kind) { return sizeof(DEVMODE) + ExtraBytes(kind); }
+size_t DevModeSize(DriverKind kind) {
+    return sizeof(DEVMODE) + ExtraBytes(kind);
+}
 
 void WriteDevMode(const DriverSettings& settings, const char* device, DriverKind kind,
                   DEVMODE* out) {
@@ -41,8 +47,8 @@ void WriteDevMode(const DriverSettings& settings, const char* device, DriverKind
     out->dmSize = sizeof(DEVMODE);
     out->dmDriverExtra = static_cast<UINT>(ExtraBytes(kind));
     out->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PRINTQUALITY | DM_YRESOLUTION;
-    out->dmOrientation = settings.page.orientation == Orientation::Portrait ? DMORIENT_PORTRAIT
-                                                                            : DMORIENT_LANDSCAPE;
+    out->dmOrientation =
+        settings.page.orientation == Orientation::Portrait ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
     const PaperInfo& paper = InfoOf(settings.page.paper);
     out->dmPaperSize = paper.dmPaper;
     out->dmPaperLength = paper.heightTenthsMm;
@@ -95,8 +101,7 @@ DriverSettings LoadSettings(const char* device, DriverKind kind, const char* pro
 void StoreSettings(const char* device, DriverKind kind, const char* profile,
                    const DriverSettings& settings) {
     WritePrivateProfileString(device, kPaperKey, InfoOf(settings.page.paper).name, profile);
-    WritePrivateProfileString(device, kOrientationKey, NameOf(settings.page.orientation),
-                              profile);
+    WritePrivateProfileString(device, kOrientationKey, NameOf(settings.page.orientation), profile);
     WritePrivateProfileString(device, kResolutionKey, std::to_string(settings.page.dpi).c_str(),
                               profile);
     if (kind == DriverKind::Pdf)

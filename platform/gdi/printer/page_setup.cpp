@@ -19,7 +19,9 @@ bool SameWord(std::string_view a, const char* b) {
     return a.size() == std::char_traits<char>::length(b) && strncasecmp(a.data(), b, a.size()) == 0;
 }
 
-int PixelsOf(int tenthsMm, int dpi) { return static_cast<int>(std::lround(tenthsMm * dpi / 254.0)); }
+int PixelsOf(int tenthsMm, int dpi) {
+    return static_cast<int>(std::lround(tenthsMm * dpi / 254.0));
+}
 
 } // namespace
 

@@ -22,9 +22,9 @@ struct PageSetup {
 
 struct PaperInfo {
     Paper paper;
-    const char* name;      // as stored in the profile
-    short dmPaper;         // DMPAPER_* code
-    short widthTenthsMm;   // portrait sheet
+    const char* name;    // as stored in the profile
+    short dmPaper;       // DMPAPER_* code
+    short widthTenthsMm; // portrait sheet
     short heightTenthsMm;
     const char* cupsMedia; // PWG media name
 };

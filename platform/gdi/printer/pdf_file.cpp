@@ -34,8 +34,8 @@ std::string UserDirValue(const std::string& line, const std::string& home) {
 
 std::string ConfiguredDocumentsFolder(const std::string& home) {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string path = (config && *config == '/' ? std::string(config) : home + "/.config") +
-                       "/user-dirs.dirs";
+    std::string path =
+        (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line))

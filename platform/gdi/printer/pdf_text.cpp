@@ -31,7 +31,9 @@ FT_Library Library() {
 
 const cairo_user_data_key_t kFaceKey{};
 
-void ReleaseFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+void ReleaseFace(void* face) {
+    FT_Done_Face(static_cast<FT_Face>(face));
+}
 
 struct PdfFace {
     cairo_font_face_t* face = nullptr;
@@ -120,6 +122,8 @@ void DrawTextRun(cairo_t* cairo, const TextRun& run, COLORREF colour) {
     if (font.strikeOut()) rule(font.strikeOffset());
 }
 
-void ResetPdfFonts() { Faces().clear(); }
+void ResetPdfFonts() {
+    Faces().clear();
+}
 
 } // namespace w16::printer

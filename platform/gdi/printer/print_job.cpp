@@ -43,7 +43,9 @@ std::string AsciiTitle(const std::string& name) {
 
 } // namespace
 
-void SetDeliveryFailureNotice(DeliveryFailureNotice notice) { Notice() = std::move(notice); }
+void SetDeliveryFailureNotice(DeliveryFailureNotice notice) {
+    Notice() = std::move(notice);
+}
 
 PrintJob::PrintJob(Destination destination, const PageSetup& setup)
     : destination_(std::move(destination)), setup_(setup),
@@ -64,8 +66,8 @@ int16_t PrintJob::StartDoc(std::string_view documentName) {
     if (state_ != State::Idle) return SP_ERROR;
     documentName_ = documentName;
     if (destination_.kind == DriverKind::Cups) {
-        auto job = CupsJob::Create(destination_.queue, documentName_,
-                                   InfoOf(setup_.paper).cupsMedia);
+        auto job =
+            CupsJob::Create(destination_.queue, documentName_, InfoOf(setup_.paper).cupsMedia);
         if (!job) {
             Tell("\"" + documentName_ + "\" cannot be printed on " + destination_.queue + ": " +
                  job.error());
@@ -92,7 +94,9 @@ int16_t PrintJob::StartDoc(std::string_view documentName) {
     return 1;
 }
 
-cairo_t* PrintJob::page() { return state_ == State::Open ? cairo_ : nullptr; }
+cairo_t* PrintJob::page() {
+    return state_ == State::Open ? cairo_ : nullptr;
+}
 
 int16_t PrintJob::NewFrame() {
     if (state_ != State::Open) return SP_ERROR;
@@ -150,13 +154,17 @@ int16_t PrintJob::EndDoc() {
         failure = cairo_status_to_string(status);
     } else if (destination_.kind == DriverKind::Pdf) {
         auto path = WriteNewPdf(destination_.folder, PdfFileNameFor(documentName_), pdf_);
-        if (path) delivered_ = path.value();
-        else failure = path.error();
+        if (path)
+            delivered_ = path.value();
+        else
+            failure = path.error();
     } else {
         int id = cupsJob_->id();
         auto sent = cupsJob_->Submit(pdf_, documentName_);
-        if (sent) delivered_ = destination_.queue + " " + std::to_string(id);
-        else failure = sent.error();
+        if (sent)
+            delivered_ = destination_.queue + " " + std::to_string(id);
+        else
+            failure = sent.error();
     }
     bool done = failure.empty();
     Discard();

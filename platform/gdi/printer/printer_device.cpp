@@ -2,11 +2,11 @@
 
 #include "gdi.h"
 #include "platform/gdi/fonts.h"
-#include "platform/gdi/raster_device.h"
-#include "platform/gdi/rop.h"
 #include "platform/gdi/printer/pdf_file.h"
 #include "platform/gdi/printer/pdf_text.h"
 #include "platform/gdi/printer/vector_painter.h"
+#include "platform/gdi/raster_device.h"
+#include "platform/gdi/rop.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -29,7 +29,8 @@ Destination DestinationOf(DriverKind kind, const std::string& device,
 // The screen's dash patterns, as long on paper as on a 96 dpi screen.
 std::vector<double> DashesOf(UINT style, int dpi) {
     std::vector<double> dashes;
-    for (int length : DashPattern(style)) dashes.push_back(length * dpi / 96.0);
+    for (int length : DashPattern(style))
+        dashes.push_back(length * dpi / 96.0);
     return dashes;
 }
 
@@ -44,7 +45,9 @@ Stroke StrokeOf(const PenAttrs& pen, int dpi) {
 
 // The page keeps no pixels, so only raster operations that ignore the destination can be
 // printed; they are exact, the others are left out.
-bool ReadsDestination(uint8_t code) { return ((code >> 1) & 0x55) != (code & 0x55); }
+bool ReadsDestination(uint8_t code) {
+    return ((code >> 1) & 0x55) != (code & 0x55);
+}
 
 // Pen and brush as the DC's ROP2 makes them; nullopt for a mode that combines them with
 // the page, which keeps no pixels (R2_NOP too: it leaves the page as it is).
@@ -100,7 +103,8 @@ BrushTile::BrushTile(const Paint& paint, bool gapsShow, int dpi) {
     plain.clip = nullptr;
     if (gapsShow)
         painter.shape(plain, Shape::Rectangle,
-                      {0, 0, static_cast<int16_t>(width + 1), static_cast<int16_t>(height + 1)}, {});
+                      {0, 0, static_cast<int16_t>(width + 1), static_cast<int16_t>(height + 1)},
+                      {});
     else
         painter.patBlt(plain, tile.rect(), PATCOPY);
 
@@ -182,7 +186,9 @@ cairo_t* PrinterDevice::Begin(const Paint& paint) {
     return page;
 }
 
-void PrinterDevice::Done() { cairo_restore(job_.page()); }
+void PrinterDevice::Done() {
+    cairo_restore(job_.page());
+}
 
 void PrinterDevice::polyline(const Paint& paint, const POINT* points, size_t count) {
     std::optional<Paint> drawn = UnderRop2(paint);
@@ -190,7 +196,8 @@ void PrinterDevice::polyline(const Paint& paint, const POINT* points, size_t cou
     cairo_t* page = Begin(paint);
     if (!page) return;
     Stroke stroke = StrokeOf(drawn->pen, job_.geometry().dpi);
-    for (size_t i = 1; i < count; ++i) DrawLine(page, points[i - 1], points[i], stroke);
+    for (size_t i = 1; i < count; ++i)
+        DrawLine(page, points[i - 1], points[i], stroke);
     Done();
 }
 
@@ -245,10 +252,11 @@ void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSour
                          DWORD rop) {
     const auto code = static_cast<uint8_t>(rop >> 16);
     if (!Rop3UsesSource(code)) {
-        patBlt(paint, {static_cast<int16_t>(std::min(dst.x, dst.x + dst.width)),
-                       static_cast<int16_t>(std::min(dst.y, dst.y + dst.height)),
-                       static_cast<int16_t>(std::max(dst.x, dst.x + dst.width)),
-                       static_cast<int16_t>(std::max(dst.y, dst.y + dst.height))},
+        patBlt(paint,
+               {static_cast<int16_t>(std::min(dst.x, dst.x + dst.width)),
+                static_cast<int16_t>(std::min(dst.y, dst.y + dst.height)),
+                static_cast<int16_t>(std::max(dst.x, dst.x + dst.width)),
+                static_cast<int16_t>(std::max(dst.y, dst.y + dst.height))},
                rop);
         return;
     }
@@ -299,8 +307,10 @@ COLORREF PrinterDevice::setPixel(const Paint& paint, POINT point, COLORREF colou
         return 0xFFFFFFFF;
     cairo_t* cairo = Begin(paint);
     if (!cairo) return colour & 0xFFFFFF;
-    FillBox(cairo, {point.x, point.y, static_cast<int16_t>(point.x + 1), static_cast<int16_t>(point.y + 1)},
-            colour & 0xFFFFFF);
+    FillBox(
+        cairo,
+        {point.x, point.y, static_cast<int16_t>(point.x + 1), static_cast<int16_t>(point.y + 1)},
+        colour & 0xFFFFFF);
     Done();
     return colour & 0xFFFFFF;
 }
@@ -317,12 +327,15 @@ void PrinterDevice::text(const Paint& paint, const TextRun& run) {
         cairo_clip(page);
     }
     int width = 0;
-    for (int advance : run.advances) width += advance;
+    for (int advance : run.advances)
+        width += advance;
     RECT cell{static_cast<int16_t>(run.x), static_cast<int16_t>(run.y),
               static_cast<int16_t>(run.x + width),
               static_cast<int16_t>(run.y + run.font->metrics().tmHeight)};
-    if (run.opaque) FillBox(page, *run.opaque, paint.bkColour & 0xFFFFFF);
-    else if (paint.bkMode == OPAQUE) FillBox(page, cell, paint.bkColour & 0xFFFFFF);
+    if (run.opaque)
+        FillBox(page, *run.opaque, paint.bkColour & 0xFFFFFF);
+    else if (paint.bkMode == OPAQUE)
+        FillBox(page, cell, paint.bkColour & 0xFFFFFF);
     DrawTextRun(page, run, paint.textColour & 0xFFFFFF);
     Done();
 }

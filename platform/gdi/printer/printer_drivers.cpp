@@ -33,11 +33,10 @@ template <class F> FARPROC Export(F function) {
 }
 
 template <DriverKind kind> BuiltinModule DriverModule(const char* name) {
-    return BuiltinModule{
-        name,
-        std::string(name) + ".DRV",
-        {{kExtDeviceModeOrdinal, "ExtDeviceMode", Export(&ExtDeviceMode<kind>)},
-         {kDeviceModeOrdinal, "DeviceMode", Export(&DeviceMode<kind>)}}};
+    return BuiltinModule{name,
+                         std::string(name) + ".DRV",
+                         {{kExtDeviceModeOrdinal, "ExtDeviceMode", Export(&ExtDeviceMode<kind>)},
+                          {kDeviceModeOrdinal, "DeviceMode", Export(&DeviceMode<kind>)}}};
 }
 
 } // namespace
@@ -59,7 +58,9 @@ void RegisterPrinterDrivers() {
     RegisterBuiltinModule(DriverModule<DriverKind::Cups>(kCupsDriver));
 }
 
-void SetSettingsPrompt(SettingsPrompt prompt) { Prompt() = std::move(prompt); }
+void SetSettingsPrompt(SettingsPrompt prompt) {
+    Prompt() = std::move(prompt);
+}
 
 int16_t ExtDeviceModeOf(DriverKind kind, HWND owner, LPDEVMODE output, LPCSTR device,
                         LPDEVMODE input, LPCSTR profile, WORD mode) {

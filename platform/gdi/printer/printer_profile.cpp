@@ -45,7 +45,9 @@ bool SameName(const std::string& a, const std::string& b) {
     return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
-bool IsCupsEntry(const std::string& value) { return DriverNamed(Field(value, 0)) == DriverKind::Cups; }
+bool IsCupsEntry(const std::string& value) {
+    return DriverNamed(Field(value, 0)) == DriverKind::Cups;
+}
 
 // The [windows] device line of a device: device, driver, its first port.
 std::string DefaultLine(const std::string& device) {
@@ -79,9 +81,11 @@ void UpdateProfilePrinters(const std::optional<std::vector<CupsQueue>>& queues) 
     };
     const std::string cupsValue = std::string(kCupsDriver) + "," + kCupsPort;
     for (const CupsQueue& queue : usable)
-        if (!hasKey(queue.name)) WriteProfileString("devices", queue.name.c_str(), cupsValue.c_str());
+        if (!hasKey(queue.name))
+            WriteProfileString("devices", queue.name.c_str(), cupsValue.c_str());
     if (!hasKey(kPdfDevice))
-        WriteProfileString("devices", kPdfDevice, (std::string(kPdfDriver) + "," + kPdfPort).c_str());
+        WriteProfileString("devices", kPdfDevice,
+                           (std::string(kPdfDriver) + "," + kPdfPort).c_str());
 
     std::string current = Read("windows", "device");
     std::string wanted;
@@ -90,9 +94,12 @@ void UpdateProfilePrinters(const std::optional<std::vector<CupsQueue>>& queues) 
     });
     std::string currentDevice = Field(current, 0);
     std::string installed = currentDevice.empty() ? "" : Read("devices", currentDevice.c_str());
-    if (cupsDefault != usable.end()) wanted = DefaultLine(cupsDefault->name);
-    else if (!installed.empty() && SameName(Field(installed, 0), Field(current, 1))) wanted = current;
-    else wanted = DefaultLine(kPdfDevice);
+    if (cupsDefault != usable.end())
+        wanted = DefaultLine(cupsDefault->name);
+    else if (!installed.empty() && SameName(Field(installed, 0), Field(current, 1)))
+        wanted = current;
+    else
+        wanted = DefaultLine(kPdfDevice);
     if (wanted != current) WriteProfileString("windows", "device", wanted.c_str());
 }
 

@@ -22,7 +22,9 @@ void StartPrinting() {
     UpdateProfilePrinters(ListCupsQueues());
 }
 
-void ResetPrinting() { printer::ResetPdfFonts(); }
+void ResetPrinting() {
+    printer::ResetPdfFonts();
+}
 
 } // namespace w16
 

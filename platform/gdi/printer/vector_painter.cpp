@@ -1,7 +1,7 @@
 #include "platform/gdi/printer/vector_painter.h"
 
-#include <cairo.h>
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 
 namespace w16::printer {
@@ -19,7 +19,9 @@ void StrokePath(cairo_t* cairo, const Stroke& stroke) {
     cairo_stroke(cairo);
 }
 
-bool IsEmpty(const RECT& box) { return box.right <= box.left || box.bottom <= box.top; }
+bool IsEmpty(const RECT& box) {
+    return box.right <= box.left || box.bottom <= box.top;
+}
 
 // Fills the shape made by path, then strokes it when the pen shows; without a pen the
 // fill reaches the outer edge.
@@ -31,8 +33,10 @@ void FillAndStroke(cairo_t* cairo, const RECT& box, const Stroke& stroke, const 
     double inset = stroke.visible ? 0.5 : 0;
     if (fill.visible) {
         path(box.left + inset, box.top + inset, box.right - inset, box.bottom - inset);
-        if (fill.pattern) cairo_set_source(cairo, fill.pattern);
-        else SetColor(cairo, fill.color);
+        if (fill.pattern)
+            cairo_set_source(cairo, fill.pattern);
+        else
+            SetColor(cairo, fill.color);
         cairo_fill(cairo);
     }
     if (stroke.visible) {
@@ -80,8 +84,10 @@ void DrawRoundRect(cairo_t* cairo, const RECT& box, SIZE corner, const Stroke& s
             return;
         }
         // Quarter ellipses at the corners, each drawn on a unit circle scaled to it.
-        const double corners[4][3] = {{r - rx, t + ry, -M_PI / 2}, {r - rx, b - ry, 0},
-                                      {l + rx, b - ry, M_PI / 2}, {l + rx, t + ry, M_PI}};
+        const double corners[4][3] = {{r - rx, t + ry, -M_PI / 2},
+                                      {r - rx, b - ry, 0},
+                                      {l + rx, b - ry, M_PI / 2},
+                                      {l + rx, t + ry, M_PI}};
         for (const auto& c : corners) {
             cairo_save(cairo);
             cairo_translate(cairo, c[0], c[1]);

@@ -36,7 +36,8 @@ const char* const kQueue = "biotest";
 
 pid_t Spawn(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
@@ -46,7 +47,7 @@ int RunToEnd(const std::vector<std::string>& args) {
     pid_t pid = Spawn(args);
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status)
-                                                                          : -1;
+                                                                           : -1;
 }
 
 template <class Ready> bool WaitFor(Ready ready) {
@@ -78,7 +79,8 @@ class CupsServer : public ::testing::Test {
              {"conf", "spool", "cache", "state", "log", "out", "pdfspool", "tmp", "config"})
             fs::create_directory(root_ / sub);
         // Filters run as an unprivileged user and need to get through and write.
-        fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(root_,
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
         fs::permissions(root_ / "tmp", fs::perms::all | fs::perms::sticky_bit);
         socket_ = (root_ / "cups.sock").string();
         std::ofstream(root_ / "conf" / "cupsd.conf")
@@ -97,10 +99,10 @@ class CupsServer : public ::testing::Test {
                "Sandboxing Relaxed\n";
         backendName_ = "biotest-" + std::to_string(getpid());
         cupsPdfConfig_ = fs::path(kCupsPdfConfigFolder) / ("cups-pdf-" + backendName_ + ".conf");
-        std::ofstream(cupsPdfConfig_) << "Out " << (root_ / "out").string() << "\nAnonDirName "
-                                      << (root_ / "out").string() << "\nSpool "
-                                      << (root_ / "pdfspool").string() << "\nLog "
-                                      << (root_ / "log").string() << "\nGrp root\n";
+        std::ofstream(cupsPdfConfig_)
+            << "Out " << (root_ / "out").string() << "\nAnonDirName " << (root_ / "out").string()
+            << "\nSpool " << (root_ / "pdfspool").string() << "\nLog " << (root_ / "log").string()
+            << "\nGrp root\n";
 
         // Half an inch that the printer cannot reach on Letter.
         std::ifstream original(kPpd);
@@ -121,8 +123,8 @@ class CupsServer : public ::testing::Test {
             skip_ = "the private cupsd did not start; see " + (root_ / "log/error_log").string();
             return;
         }
-        if (RunToEnd({kLpadmin, "-h", socket_, "-p", kQueue, "-E", "-v", "cups-pdf:/" + backendName_,
-                 "-P", (root_ / "biotest.ppd").string()}) != 0 ||
+        if (RunToEnd({kLpadmin, "-h", socket_, "-p", kQueue, "-E", "-v",
+                      "cups-pdf:/" + backendName_, "-P", (root_ / "biotest.ppd").string()}) != 0 ||
             RunToEnd({kLpadmin, "-h", socket_, "-d", kQueue}) != 0)
             skip_ = "lpadmin could not add the cups-pdf queue";
     }
@@ -144,7 +146,8 @@ class CupsServer : public ::testing::Test {
 
     static std::vector<fs::path> Outputs() {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root_ / "out")) files.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(root_ / "out"))
+            files.push_back(entry.path());
         return files;
     }
 
@@ -153,14 +156,15 @@ class CupsServer : public ::testing::Test {
         cups_job_t* jobs = nullptr;
         int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue, 0, CUPS_WHICHJOBS_ALL);
         bool found = false;
-        for (int i = 0; i < count; ++i) found = found || jobs[i].id == id;
+        for (int i = 0; i < count; ++i)
+            found = found || jobs[i].id == id;
         cupsFreeJobs(count, jobs);
         return found;
     }
 
     static std::unique_ptr<PrintJob> StartJob() {
-        auto job = std::make_unique<PrintJob>(Destination{DriverKind::Cups, "", kQueue},
-                                              PageSetup{});
+        auto job =
+            std::make_unique<PrintJob>(Destination{DriverKind::Cups, "", kQueue}, PageSetup{});
         EXPECT_EQ(job->StartDoc("bio -- Quillon."), 1);
         if (job->page()) {
             DrawRectangle(job->page(), {100, 100, 1000, 600}, Stroke{}, Fill{});
@@ -216,7 +220,8 @@ TEST_F(CupsServer, PrintsAJobThatEndsAsAPdf) {
             if (file.filename().string().find("job_" + id + ".pdf") != std::string::npos)
                 output = file;
         return !output.empty() && fs::file_size(output) > 0;
-    })) << "no output for job " << id << "; see " << (root_ / "log/error_log").string();
+    })) << "no output for job "
+        << id << "; see " << (root_ / "log/error_log").string();
     std::ifstream in(output, std::ios::binary);
     char magic[5] = {};
     in.read(magic, 4);
@@ -232,7 +237,8 @@ TEST_F(CupsServer, CancellingLeavesNoJobBehind) {
         // The job exists on the server from STARTDOC on.
         cups_job_t* jobs = nullptr;
         int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, kQueue, 0, CUPS_WHICHJOBS_ACTIVE);
-        for (int i = 0; i < count; ++i) id = std::max(id, jobs[i].id);
+        for (int i = 0; i < count; ++i)
+            id = std::max(id, jobs[i].id);
         cupsFreeJobs(count, jobs);
         ASSERT_NE(id, 0);
         if (throughAbortDoc) {

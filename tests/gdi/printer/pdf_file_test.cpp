@@ -41,7 +41,8 @@ TEST(PdfFileName, MadeSafeAsOneFileName) {
         {"...", "Untitled.pdf"},
         {"", "Untitled.pdf"},
     };
-    for (auto [document, file] : cases) EXPECT_EQ(PdfFileNameFor(document), file) << document;
+    for (auto [document, file] : cases)
+        EXPECT_EQ(PdfFileNameFor(document), file) << document;
     EXPECT_EQ(PdfFileNameFor(std::string(300, 'x')).size(), 244u);
 }
 
@@ -78,10 +79,11 @@ TEST(OutputFolder, ChosenFoldersFromTheHomeFolder) {
     setenv("HOME", "/home/me", 1);
     setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
     const std::pair<const char*, const char*> cases[] = {
-        {"/srv/charts", "/srv/charts"}, {"~", "/home/me"},           {"~/Charts", "/home/me/Charts"},
+        {"/srv/charts", "/srv/charts"}, {"~", "/home/me"}, {"~/Charts", "/home/me/Charts"},
         {"Charts", "/home/me/Charts"},  {"", "/home/me"},
     };
-    for (auto [chosen, folder] : cases) EXPECT_EQ(OutputFolder(chosen), folder) << chosen;
+    for (auto [chosen, folder] : cases)
+        EXPECT_EQ(OutputFolder(chosen), folder) << chosen;
 }
 
 TEST(DocumentsFolder, FollowsUserDirsThenDocumentsThenHome) {

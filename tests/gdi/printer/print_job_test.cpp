@@ -3,7 +3,6 @@
 #include "platform/gdi/printer/vector_painter.h"
 #include "profile_fixture.h"
 
-
 namespace w16::printer {
 namespace {
 
@@ -23,8 +22,7 @@ class PrintJobTest : public ProfileTest {
     }
 
     std::unique_ptr<PrintJob> MakeJob(PageSetup setup = {}) {
-        return std::make_unique<PrintJob>(Destination{DriverKind::Pdf, out_.string(), ""},
-                                          setup);
+        return std::make_unique<PrintJob>(Destination{DriverKind::Pdf, out_.string(), ""}, setup);
     }
     static void Draw(PrintJob& job) {
         ASSERT_NE(job.page(), nullptr);
@@ -34,7 +32,8 @@ class PrintJobTest : public ProfileTest {
     std::vector<fs::path> Files() const {
         std::vector<fs::path> files;
         if (fs::exists(out_))
-            for (const auto& entry : fs::directory_iterator(out_)) files.push_back(entry.path());
+            for (const auto& entry : fs::directory_iterator(out_))
+                files.push_back(entry.path());
         return files;
     }
     static int Pages(const fs::path& pdf) {

@@ -27,10 +27,10 @@ class PrinterDrivers : public ProfileTest {
         auto entry = reinterpret_cast<LPFNDEVMODE>(
             reinterpret_cast<void (*)()>(GetProcAddress(driver, MAKEINTRESOURCE(90))));
         EXPECT_NE(entry, nullptr);
-        int16_t result = entry ? entry(0, driver, output, const_cast<LPSTR>(device),
-                                       const_cast<LPSTR>("PDF:"), input,
-                                       const_cast<LPSTR>(profile), mode)
-                               : -1;
+        int16_t result =
+            entry ? entry(0, driver, output, const_cast<LPSTR>(device), const_cast<LPSTR>("PDF:"),
+                          input, const_cast<LPSTR>(profile), mode)
+                  : -1;
         FreeLibrary(driver);
         return result;
     }
@@ -112,23 +112,26 @@ TEST_F(PrinterDrivers, CancelledOrMissingPromptChangesNothing) {
     WriteWinIni("[PDF Printer]\nPaper=A4\n");
     std::vector<unsigned char> output(sizeof(DEVMODE) + kFolderBytes);
     const WORD all = DM_UPDATE | DM_COPY | DM_PROMPT | DM_MODIFY;
-    EXPECT_EQ(CallExtDeviceMode("PDF.DRV", Mode(output), "PDF Printer", nullptr, "WIN.INI", all), -1);
+    EXPECT_EQ(CallExtDeviceMode("PDF.DRV", Mode(output), "PDF Printer", nullptr, "WIN.INI", all),
+              -1);
     SetSettingsPrompt([](HWND, const char*, DriverKind, DriverSettings& settings) {
         settings.page.paper = Paper::Legal;
         return false;
     });
-    EXPECT_EQ(CallExtDeviceMode("PDF.DRV", Mode(output), "PDF Printer", nullptr, "WIN.INI", all), 2);
+    EXPECT_EQ(CallExtDeviceMode("PDF.DRV", Mode(output), "PDF Printer", nullptr, "WIN.INI", all),
+              2);
     EXPECT_EQ(Profile("PDF Printer", "Paper"), "A4");
 }
 
 TEST_F(PrinterDrivers, DeviceModeShowsAndStoresTheSettings) {
-    SetSettingsPrompt([](HWND owner, const char* device, DriverKind kind, DriverSettings& settings) {
-        EXPECT_EQ(owner, 0x8123);
-        EXPECT_STREQ(device, "Office");
-        EXPECT_EQ(kind, DriverKind::Cups);
-        settings.page.orientation = Orientation::Landscape;
-        return true;
-    });
+    SetSettingsPrompt(
+        [](HWND owner, const char* device, DriverKind kind, DriverSettings& settings) {
+            EXPECT_EQ(owner, 0x8123);
+            EXPECT_STREQ(device, "Office");
+            EXPECT_EQ(kind, DriverKind::Cups);
+            settings.page.orientation = Orientation::Landscape;
+            return true;
+        });
     HINSTANCE driver = LoadLibrary("CUPS.DRV");
     ASSERT_GE(driver, 32);
     auto entry = reinterpret_cast<LPFNDEVICEMODE>(

@@ -34,7 +34,8 @@ TEST_F(PrinterProfile, KeepsWhatUsersAndDriversWrote) {
                 "Office=CUPS,CUPS:,FILE:\n"
                 "[Office]\n"
                 "Paper=A4\n");
-    UpdateProfilePrinters(Queues{{{"Office", false}, {"bad,name", true}, {std::string(32, 'q'), false}}});
+    UpdateProfilePrinters(
+        Queues{{{"Office", false}, {"bad,name", true}, {std::string(32, 'q'), false}}});
 
     EXPECT_EQ(Profile("devices", "HP LaserJet"), "HPPCL,LPT1:,LPT2:");
     EXPECT_EQ(Profile("devices", "Office"), "CUPS,CUPS:,FILE:");
@@ -67,7 +68,8 @@ TEST(QueueNames, OnlyNamesAWin16ProgramCanCarry) {
     EXPECT_TRUE(IsUsableQueueName(std::string(31, 'q')));
     EXPECT_FALSE(IsUsableQueueName(std::string(32, 'q')));
     EXPECT_FALSE(IsUsableQueueName(""));
-    for (const char* name : {"a,b", "a=b", "a;b", "[a]"}) EXPECT_FALSE(IsUsableQueueName(name));
+    for (const char* name : {"a,b", "a=b", "a;b", "[a]"})
+        EXPECT_FALSE(IsUsableQueueName(name));
 }
 
 } // namespace

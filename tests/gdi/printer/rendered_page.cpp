@@ -9,13 +9,12 @@ extern char** environ;
 
 namespace w16::printer {
 
-RenderedPage RenderedPage::Render(const std::string& pdfPath, int dpi,
-                                  const std::string& pngPath) {
+RenderedPage RenderedPage::Render(const std::string& pdfPath, int dpi, const std::string& pngPath) {
     RenderedPage page;
     std::string prefix = pngPath.substr(0, pngPath.size() - 4); // pdftoppm adds ".png"
     std::string resolution = std::to_string(dpi);
-    const char* argv[] = {"pdftoppm", "-png", "-singlefile", "-r", resolution.c_str(),
-                          pdfPath.c_str(), prefix.c_str(), nullptr};
+    const char* argv[] = {"pdftoppm",         "-png",          "-singlefile",  "-r",
+                          resolution.c_str(), pdfPath.c_str(), prefix.c_str(), nullptr};
     pid_t pid = 0;
     int status = 0;
     if (posix_spawnp(&pid, "pdftoppm", nullptr, nullptr, const_cast<char**>(argv), environ) != 0 ||
@@ -48,7 +47,8 @@ int RenderedPage::at(int x, int y) const {
 int RenderedPage::darkCount(int left, int top, int right, int bottom) const {
     int count = 0;
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) count += dark(x, y);
+        for (int x = left; x < right; ++x)
+            count += dark(x, y);
     return count;
 }
 

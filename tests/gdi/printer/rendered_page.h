@@ -23,8 +23,8 @@ class RenderedPage {
     // Dark pixels in [left, right) x [top, bottom); the ink's bounding box through the out
     // parameters when there is any.
     int darkCount(int left, int top, int right, int bottom) const;
-    bool inkBox(int left, int top, int right, int bottom, int& inkLeft, int& inkTop,
-                int& inkRight, int& inkBottom) const;
+    bool inkBox(int left, int top, int right, int bottom, int& inkLeft, int& inkTop, int& inkRight,
+                int& inkBottom) const;
 
   private:
     int width_ = 0, height_ = 0;

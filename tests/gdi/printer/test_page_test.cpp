@@ -91,7 +91,8 @@ TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
         EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), c.dpi);
         EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), c.dpi);
 
-        ASSERT_GT(Escape(dc, STARTDOC, static_cast<int16_t>(name.size()), name.c_str(), nullptr), 0);
+        ASSERT_GT(Escape(dc, STARTDOC, static_cast<int16_t>(name.size()), name.c_str(), nullptr),
+                  0);
 
         // Texts, in page coordinates.
         std::vector<Placed> placed;
@@ -107,7 +108,8 @@ TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
             EXPECT_NEAR(metrics.tmHeight, static_cast<int>(H * text.heightPercent / 100.0), 1)
                 << text.face;
             EXPECT_NEAR(metrics.tmAveCharWidth,
-                        static_cast<int>(static_cast<int>(H * text.heightPercent / 100.0) * text.widthRatio),
+                        static_cast<int>(static_cast<int>(H * text.heightPercent / 100.0) *
+                                         text.widthRatio),
                         1)
                 << text.face;
             TextOut(dc, static_cast<int16_t>(W / 10), static_cast<int16_t>(y), text.text,
@@ -170,13 +172,15 @@ TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
         EXPECT_TRUE(box(bw / 6, bh / 2) && box(bw / 6, bh / 7));
         EXPECT_FALSE(box(bw / 6 - 2, bh / 2) || box(bw / 6 + 2, bh / 2));
         int changes = 0;
-        for (int yy = 1; yy < bh; ++yy) changes += box(bw / 3, yy) != box(bw / 3, yy - 1);
+        for (int yy = 1; yy < bh; ++yy)
+            changes += box(bw / 3, yy) != box(bw / 3, yy - 1);
         EXPECT_GT(changes, bh / 20) << "the dotted line has dots and gaps";
         // Pens of width 2 and 3 cover that many rows around their line.
         for (int width : {2, 3}) {
             const int row = bh * width / 5, x = bw * 3 / 4;
             int rows = 0;
-            for (int yy = row - 4; yy <= row + 4; ++yy) rows += box(x, yy);
+            for (int yy = row - 4; yy <= row + 4; ++yy)
+                rows += box(x, yy);
             EXPECT_NEAR(rows, width, 1) << "pen width " << width;
         }
         // Open circle and filled square.
@@ -202,7 +206,8 @@ TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
         // The italic "l"s lean: their top starts right of their foot.
         const Placed& italic = placed[1];
         const int lx = m + italic.x + italic.extent * 8 / 11, rxEnd = m + italic.x + italic.extent;
-        const int top = m + italic.y + italic.height / 5, foot = m + italic.y + italic.height * 3 / 4;
+        const int top = m + italic.y + italic.height / 5,
+                  foot = m + italic.y + italic.height * 3 / 4;
         EXPECT_GT(LeftInk(r, lx, top, rxEnd, top + 3), LeftInk(r, lx, foot - 3, rxEnd, foot) + 1);
     }
 }
@@ -261,7 +266,8 @@ TEST_F(TestPage, CancellingThroughTheAbortProcedureLeavesNoFile) {
         Spooling::dc = dc;
         Spooling::calls = 0;
         Spooling::action = c.action;
-        EXPECT_GT(Escape(dc, SETABORTPROC, 0, reinterpret_cast<LPCSTR>(&Spooling::Proc), nullptr), 0);
+        EXPECT_GT(Escape(dc, SETABORTPROC, 0, reinterpret_cast<LPCSTR>(&Spooling::Proc), nullptr),
+                  0);
         EXPECT_GT(Escape(dc, STARTDOC, 15, "bio -- Quillon.", nullptr), 0);
         Rectangle(dc, 10, 10, 500, 500);
         if (c.abortWhileDrawing) {
@@ -321,7 +327,8 @@ TEST_F(TestPage, BitmapsPrintWithTheOperationsThatIgnoreThePage) {
     WriteProfileString("PDF Printer", "Resolution", "150");
     // A checkerboard, 8 x 8: rows of alternating pixels, the first one white.
     BYTE bits[16];
-    for (int y = 0; y < 8; ++y) bits[2 * y] = y % 2 ? 0x55 : 0xAA, bits[2 * y + 1] = 0;
+    for (int y = 0; y < 8; ++y)
+        bits[2 * y] = y % 2 ? 0x55 : 0xAA, bits[2 * y + 1] = 0;
     HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, bits);
     HDC memory = CreateCompatibleDC(0);
     HGDIOBJ old = SelectObject(memory, bitmap);
@@ -393,7 +400,8 @@ TEST_F(TestPage, HatchedAndPatternBrushesRepeatTheScreensTile) {
     WriteProfileString("PDF Printer", "Resolution", "300");
     // Columns 0-3 black, 4-7 white.
     BYTE bits[16];
-    for (int y = 0; y < 8; ++y) bits[2 * y] = 0x0F, bits[2 * y + 1] = 0;
+    for (int y = 0; y < 8; ++y)
+        bits[2 * y] = 0x0F, bits[2 * y + 1] = 0;
     HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, bits);
     HBRUSH pattern = CreatePatternBrush(bitmap);
     HBRUSH hatch = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));
@@ -473,8 +481,8 @@ TEST_F(TestPage, Rop2ModesThatIgnoreThePageApply) {
     ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
     DeleteDC(dc);
 
-    RenderedPage r =
-        RenderedPage::Render((out / "Rop2.pdf").string(), 150, (fs::current_path() / "rop2.png").string());
+    RenderedPage r = RenderedPage::Render((out / "Rop2.pdf").string(), 150,
+                                          (fs::current_path() / "rop2.png").string());
     ASSERT_FALSE(r.empty()) << r.error();
     const int m = GeometryOf({Paper::Letter, Orientation::Portrait, 150}).marginPixels;
     y = 100;

@@ -17,8 +17,8 @@ TEST_F(VectorPainterTest, PrimitivesLandOnTheirDevicePixels) {
     };
     for (Case c : {Case{Paper::Letter, 150}, Case{Paper::Letter, 300}, Case{Paper::A4, 150},
                    Case{Paper::A4, 300}}) {
-        std::string name = std::string("primitives-") + InfoOf(c.paper).name + "-" +
-                           std::to_string(c.dpi);
+        std::string name =
+            std::string("primitives-") + InfoOf(c.paper).name + "-" + std::to_string(c.dpi);
         SCOPED_TRACE(name);
         PageSetup setup{c.paper, Orientation::Portrait, c.dpi};
         PrintJob job(Destination{DriverKind::Pdf, root().string(), ""}, setup);
@@ -60,7 +60,8 @@ TEST_F(VectorPainterTest, PrimitivesLandOnTheirDevicePixels) {
         EXPECT_FALSE(dark(800, 600) || dark(702, 502) || dark(897, 697));
         // Dots and gaps along the dotted line, about as long as the pen's dot.
         int changes = 0;
-        for (int x = 101; x < 700; ++x) changes += dark(x, 800) != dark(x - 1, 800);
+        for (int x = 101; x < 700; ++x)
+            changes += dark(x, 800) != dark(x - 1, 800);
         int expected = static_cast<int>(600 / dot);
         EXPECT_GE(changes, expected * 8 / 10);
         EXPECT_LE(changes, expected * 12 / 10 + 2);

@@ -4,6 +4,7 @@
 #include "platform/gdi/printer/print_job.h"
 #include "platform/gdi/printer/printing.h"
 #include "platform/gdi/printer/vector_painter.h"
+#include "rendered_page.h"
 #include "win16.h"
 
 #include <cups/cups.h>
@@ -226,6 +227,15 @@ TEST_F(CupsServer, PrintsAJobThatEndsAsAPdf) {
     char magic[5] = {};
     in.read(magic, 4);
     EXPECT_STREQ(magic, "%PDF");
+
+    // The rectangle came through the queue's filters about as large as it was drawn.
+    const std::string png = (fs::current_path() / "cups-job.png").string();
+    RenderedPage page = RenderedPage::Render(output.string(), 300, png);
+    ASSERT_FALSE(page.empty()) << page.error();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(page.inkBox(0, 0, page.width(), page.height(), left, top, right, bottom));
+    EXPECT_NEAR(right - left, 900, 45);
+    EXPECT_NEAR(bottom - top, 500, 25);
 }
 
 TEST_F(CupsServer, CancellingLeavesNoJobBehind) {

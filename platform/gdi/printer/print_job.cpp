@@ -65,6 +65,7 @@ int16_t PrintJob::SetAbortProc(HDC dc, ABORTPROC proc) {
 int16_t PrintJob::StartDoc(std::string_view documentName) {
     if (state_ != State::Idle) return SP_ERROR;
     documentName_ = documentName;
+    delivered_.clear();
     if (destination_.kind == DriverKind::Cups) {
         auto job =
             CupsJob::Create(destination_.queue, documentName_, InfoOf(setup_.paper).cupsMedia);
@@ -102,18 +103,16 @@ int16_t PrintJob::NewFrame() {
     if (state_ != State::Open) return SP_ERROR;
     cairo_show_page(cairo_);
     // Nothing of this job may be touched once Spool fails: it may be gone.
-    if (!Spool(spooled_)) return SP_APPABORT;
+    if (!Spool()) return SP_APPABORT;
     ++pagesEnded_;
     pageDrawn_ = false;
     return 1;
 }
 
-bool PrintJob::Spool(size_t from) {
+bool PrintJob::Spool() {
     state_ = State::Spooling;
-    size_t at = from;
     do {
-        at = std::min(pdf_.size(), at + kSpoolPiece);
-        spooled_ = at;
+        spooled_ = std::min(pdf_.size(), spooled_ + kSpoolPiece);
         // The abort procedure runs the program's messages, which may end the job or even
         // delete the DC and this job with it.
         std::shared_ptr<bool> alive = alive_;
@@ -121,7 +120,7 @@ bool PrintJob::Spool(size_t from) {
         if (!*alive) return false;
         if (!goOn) Discard();
         if (state_ != State::Spooling) return false;
-    } while (at < pdf_.size());
+    } while (spooled_ < pdf_.size());
     state_ = State::Open;
     return true;
 }

@@ -59,7 +59,8 @@ class PrintJob {
   private:
     enum class State { Idle, Open, Spooling };
 
-    bool Spool(size_t from);
+    // Moves the bytes of the ended page to the spool; false when the job ended meanwhile.
+    bool Spool();
     void Discard();
 
     HDC dc_ = 0;
@@ -72,7 +73,7 @@ class PrintJob {
     int pagesEnded_ = 0;
     std::string documentName_;
     std::vector<unsigned char> pdf_;
-    size_t spooled_ = 0;
+    size_t spooled_ = 0; // bytes of pdf_ handed on
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
     std::optional<CupsJob> cupsJob_;

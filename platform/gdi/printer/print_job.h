@@ -25,7 +25,7 @@ struct Destination {
     DriverKind kind = DriverKind::Pdf;
     std::string folder; // PDF: resolved, never empty
     std::string queue;  // CUPS
-    int margin = kDefaultMargin;
+    int margin = kDefaultMargin; // unprintable border, hundredths of a millimetre
 };
 
 // Told when a finished document could not be delivered; USER shows it to the user.

@@ -75,6 +75,19 @@ FT_Library Library() {
     return freetype.library;
 }
 
+// Our own fontconfig configuration, so that it is freed at exit like everything else.
+struct FontConfig {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ~FontConfig() {
+        if (config) FcConfigDestroy(config);
+    }
+};
+
+FcConfig* Config() {
+    static FontConfig fontconfig;
+    return fontconfig.config;
+}
+
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
@@ -88,10 +101,10 @@ std::string MatchFile(const char* family, bool bold, bool italic, bool exact) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
     FcPatternDestroy(pattern);
     std::string file;
     if (match) {
@@ -304,7 +317,7 @@ std::vector<std::string> EnumerableFaces() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(Config(), pattern, objects);
     std::vector<std::string> others;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8* family = nullptr;

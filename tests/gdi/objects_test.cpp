@@ -68,7 +68,8 @@ TEST_F(Objects, GetObjectFillsTheWin16Records) {
         EXPECT_EQ(bm.bmWidthBytes, c.widthBytes);
         EXPECT_EQ(bm.bmPlanes, 1);
         EXPECT_EQ(bm.bmBitsPixel, c.bits);
-        EXPECT_EQ(bm.bmBits, 0u);
+        const DWORD bits = bm.bmBits;  // packed: copied out before gtest takes a reference
+        EXPECT_EQ(bits, 0u);
     }
     EXPECT_EQ(CreateBitmap(4, 4, 4, 1, nullptr), 0);  // planar colour is not kept
     EXPECT_EQ(CreateBitmap(0, 4, 1, 1, nullptr), 0);

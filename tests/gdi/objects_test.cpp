@@ -142,3 +142,30 @@ TEST_F(Objects, DisplayCapabilitiesAndMonochromeDetection) {
 }
 
 } // namespace
+
+#include "kernel.h"
+
+namespace {
+
+TEST_F(Objects, FreeSystemResourcesCountGdiHandles) {
+    GetStockObject(BLACK_PEN);  // GDI reports from its first use
+    const UINT before = GetFreeSystemResources(GFSR_GDIRESOURCES);
+    std::vector<HPEN> pens;
+    for (int i = 0; i < 5000; ++i) pens.push_back(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(i)));
+    const UINT during = GetFreeSystemResources(GFSR_GDIRESOURCES);
+    EXPECT_LT(during + 10, before);
+    for (HPEN pen : pens) DeleteObject(pen);
+    EXPECT_EQ(GetFreeSystemResources(GFSR_GDIRESOURCES), before);
+}
+
+TEST_F(Objects, TheTableRunsOutCleanly) {
+    std::vector<HBRUSH> brushes;
+    while (HBRUSH b = CreateSolidBrush(0)) brushes.push_back(b);
+    EXPECT_GT(brushes.size(), 10000u);
+    EXPECT_EQ(CreatePen(PS_SOLID, 1, 0), 0);
+    EXPECT_LT(GetFreeSystemResources(GFSR_GDIRESOURCES), 30u);
+    ASSERT_TRUE(DeleteObject(brushes.back()));
+    EXPECT_NE(CreatePen(PS_SOLID, 1, 0), 0);
+}
+
+} // namespace

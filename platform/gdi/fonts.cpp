@@ -261,7 +261,10 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     tm.tmBreakChar = 32;
     const bool fixed = FT_IS_FIXED_WIDTH(face.get());
     const BYTE family = mapping ? (mapping->pitchAndFamily & 0xF0) : fixed ? FF_MODERN : (request.lfPitchAndFamily & 0xF0);
-    tm.tmPitchAndFamily = static_cast<BYTE>(family | TMPF_TRUETYPE | TMPF_VECTOR | (fixed ? 0 : TMPF_FIXED_PITCH));
+    // The kind bits follow what the Windows name stood for (a raster, vector or TrueType face).
+    const int16_t kind = EnumFontType(faceName);
+    const BYTE kindBits = kind == TRUETYPE_FONTTYPE ? TMPF_TRUETYPE | TMPF_VECTOR : kind == 0 ? TMPF_VECTOR : 0;
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | kindBits | (fixed ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
     tm.tmDigitizedAspectX = static_cast<int16_t>(dpi);
     tm.tmDigitizedAspectY = static_cast<int16_t>(dpi);

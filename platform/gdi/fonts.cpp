@@ -44,11 +44,11 @@ const FaceMapping* MappingFor(const char* face) {
     return nullptr;
 }
 
-// The family for bytes that name no face, chosen by the pitch and family bits.
-const char* FallbackFamily(BYTE pitchAndFamily) {
-    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return "Liberation Mono";
-    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return "Liberation Serif";
-    return "Liberation Sans";
+// The face for a name that realises nothing, chosen by the pitch and family bits.
+const FaceMapping& Fallback(BYTE pitchAndFamily) {
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return *MappingFor("Courier New");
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return *MappingFor("Times New Roman");
+    return *MappingFor("Arial");
 }
 
 // Windows-1252 for 0x80-0x9F; the other bytes are Latin-1.
@@ -187,12 +187,9 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
         faceName = requested;
     }
     if (file.empty()) {
-        const char* family = FallbackFamily(request.lfPitchAndFamily);
-        file = MatchFile(family, bold, italic, false);
-        const FaceMapping* shown = MappingFor((request.lfPitchAndFamily & 0xF0) == FF_ROMAN ? "Times New Roman"
-                                              : std::strcmp(family, "Liberation Mono") == 0 ? "Courier New"
-                                                                                             : "Arial");
-        faceName = shown->windowsName;
+        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
+        file = MatchFile(fallback.family, bold, italic, false);
+        faceName = fallback.windowsName;
     }
     FT_Face raw = nullptr;
     if (file.empty() || FT_New_Face(library, file.c_str(), 0, &raw) != 0)

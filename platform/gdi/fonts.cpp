@@ -75,18 +75,27 @@ FT_Library Library() {
     return freetype.library;
 }
 
-// Our own fontconfig configuration, so that it is freed at exit like everything else.
+// Our own fontconfig configuration, made on first use and freed by ResetFonts and at
+// exit, so that nothing of fontconfig's stays behind GDI (FcFini may follow a reset).
 struct FontConfig {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    ~FontConfig() {
-        if (config) FcConfigDestroy(config);
+    FcConfig* config = nullptr;
+    FcConfig* get() {
+        if (!config) config = FcInitLoadConfigAndFonts();
+        return config;
     }
+    void release() {
+        if (config) FcConfigDestroy(config);
+        config = nullptr;
+    }
+    ~FontConfig() { release(); }
 };
 
-FcConfig* Config() {
+FontConfig& TheFontConfig() {
     static FontConfig fontconfig;
-    return fontconfig.config;
+    return fontconfig;
 }
+
+FcConfig* Config() { return TheFontConfig().get(); }
 
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -349,6 +358,9 @@ int16_t EnumFontType(const std::string& face) {
     return mapping ? mapping->fontType : TRUETYPE_FONTTYPE;
 }
 
-void ResetFonts() { Cache().clear(); }
+void ResetFonts() {
+    Cache().clear();
+    TheFontConfig().release();
+}
 
 } // namespace w16

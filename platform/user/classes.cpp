@@ -53,6 +53,7 @@ WindowClass* findClass(LPCSTR name, HINSTANCE instance) {
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 ATOM RegisterClass(const WNDCLASS* wc) {

@@ -106,6 +106,7 @@ LRESULT wheel(Window& w, WPARAM wParam, LPARAM lParam) {
 } // namespace
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

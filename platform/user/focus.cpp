@@ -106,6 +106,7 @@ HWND lastActiveWindow() { return lastActive; }
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 HWND SetActiveWindow(HWND hwnd) {

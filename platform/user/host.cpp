@@ -98,6 +98,7 @@ Window* windowOfHost(HostWindow host) {
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 void w16::UseBackend(Backend* next) {

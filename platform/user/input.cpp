@@ -406,6 +406,7 @@ void resetInput() { in() = InputState{}; }
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 int16_t GetKeyState(int16_t virtualKey) {

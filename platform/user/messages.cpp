@@ -56,6 +56,7 @@ bool fetch(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
 } // namespace
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

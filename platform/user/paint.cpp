@@ -140,6 +140,7 @@ LRESULT eraseBackground(Window& w, HDC dc) {
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 void InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {

@@ -225,6 +225,7 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int16_t x, int16_t y, int16_t cx, int16_t cy, UINT flags) {

@@ -127,6 +127,7 @@ void trackScrollBar(Window& w, bool vertical, POINT screenPoint) {
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 void SetScrollRange(HWND hwnd, int16_t bar, int16_t minPos, int16_t maxPos, BOOL redraw) {

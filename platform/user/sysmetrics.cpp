@@ -60,6 +60,7 @@ void resetSysColorBrushes() {
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 COLORREF GetSysColor(int16_t index) {

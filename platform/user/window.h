@@ -96,6 +96,8 @@ struct State {
 };
 
 State& state();
+// Tells the kernel how full the window table is, for GetFreeSystemResources.
+void reportHeap();
 
 Window* find(HWND hwnd);
 Window& desktop();

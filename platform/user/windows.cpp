@@ -46,6 +46,7 @@ Window& desktop() {
     s.desktop = s.windows.add(std::move(d));
     W16_CHECK(s.desktop != 0);
     raw->handle = s.desktop;
+    reportHeap();
     return *raw;
 }
 
@@ -275,6 +276,7 @@ void destroyTree(Window& w) {
 
 } // namespace w16::user
 
+using namespace w16;
 using namespace w16::user;
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,

@@ -90,14 +90,14 @@ TEST_F(Files, ReadSeekAndClose) {
 TEST_F(Files, FoldersAndPipesAreNotFiles) {
     for (bool pipe : {false, true}) {
         std::filesystem::remove_all(windowsDir());
-        std::filesystem::create_directories(pipe ? windowsDir() : windowsDir() / "HANBIO.FNT");
+        std::filesystem::create_directories(pipe ? windowsDir() : windowsDir() / "FOLDER.DAT");
         if (pipe) {
-            ASSERT_EQ(::mkfifo((windowsDir() / "HANBIO.FNT").c_str(), 0600), 0);
+            ASSERT_EQ(::mkfifo((windowsDir() / "FOLDER.DAT").c_str(), 0600), 0);
         }
         OFSTRUCT info;
-        EXPECT_EQ(OpenFile("HANBIO.FNT", &info, OF_READ), HFILE_ERROR);
-        EXPECT_EQ(OpenFile("HANBIO.FNT", &info, OF_EXIST), HFILE_ERROR);
-        EXPECT_EQ(_lopen(Windows((windowsDir() / "HANBIO.FNT").string()).c_str(), READ), HFILE_ERROR);
+        EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_READ), HFILE_ERROR);
+        EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_EXIST), HFILE_ERROR);
+        EXPECT_EQ(_lopen(Windows((windowsDir() / "FOLDER.DAT").string()).c_str(), READ), HFILE_ERROR);
     }
 }
 

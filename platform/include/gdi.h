@@ -19,8 +19,10 @@
 //              GetTextMetrics, GetTextFace, EnumFonts, DrawText
 //
 // Only MM_TEXT exists (one logical unit per device pixel). Leaves out: other mapping
-// modes and extents, palettes, DIBs, metafiles, paths, non-rectangular regions, Arc, Pie,
-// Chord, Polygon, FloodFill, character sets other than ANSI, escapement and orientation.
+// modes and extents, palettes, DIBs, metafiles, paths, non-rectangular regions and the
+// region calls beyond CreateRectRgn (CombineRgn, GetClipBox, ExcludeClipRect ...),
+// SetStretchBltMode (stretching always takes the nearest pixel), Arc, Pie, Chord, Polygon,
+// FloodFill, character sets other than ANSI, escapement and orientation.
 #pragma once
 
 #include "wintypes.h"
@@ -372,6 +374,6 @@ int16_t DrawText(HDC dc, LPCSTR text, int16_t count, RECT* rect, UINT format);
 // ---- for the rest of the layer and for tests ----
 namespace w16 {
 // Deletes every DC and object, makes the stock objects anew, forgets realised fonts and
-// clears the headless screen (USER names its screen again afterwards).
+// clears the headless screen. Registered printer drivers and the screen USER named stay.
 void ResetGdi();
 } // namespace w16

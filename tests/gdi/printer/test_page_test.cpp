@@ -40,8 +40,9 @@ struct Text {
 // The chart's three faces, as the chart sizes them.
 const Text kTexts[] = {
     {"Times New Roman", 2.8, 0.62, false, "Biorhythm"},
-    {"Courier New", 1.4, 0.6, true, "Feeling lll"},
+    {"Courier New", 1.4, 0.6, true, "Feeling III"},
     {"Arial", 1.8, 0.59, false, "- Your Birthday"},
+    {"Courier New", 1.4, 0.6, false, "Feeling III"},
 };
 
 struct Placed {
@@ -58,12 +59,18 @@ HFONT MakeFont(const Text& text, int printableHeight) {
     return CreateFontIndirect(&log);
 }
 
-// Leftmost ink of a row band, for telling a slanted stroke from an upright one.
-int LeftInk(const RenderedPage& page, int left, int top, int right, int bottom) {
-    for (int x = left; x < right; ++x)
-        for (int y = top; y < bottom; ++y)
-            if (page.dark(x, y)) return x;
-    return right;
+// How far the ink of a text's upper band lies right of the ink of its lower band: the lean
+// of italic letters.
+double Lean(const RenderedPage& page, int left, int right, int cellTop, int cellHeight) {
+    auto centre = [&](int top) {
+        double sum = 0;
+        int count = 0;
+        for (int y = top; y < top + std::max(2, cellHeight / 10); ++y)
+            for (int x = left; x < right; ++x)
+                if (page.dark(x, y)) sum += x, ++count;
+        return count ? sum / count : 0;
+    };
+    return centre(cellTop + cellHeight / 4) - centre(cellTop + cellHeight * 3 / 5);
 }
 
 TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
@@ -203,12 +210,14 @@ TEST_F(TestPage, LinesAndTextsLandWhereTheCallsPutThem) {
             EXPECT_LE(inkBottom, m + p.y + p.height);
             EXPECT_GE(inkBottom - inkTop, p.height / 2);
         }
-        // The italic "l"s lean: their top starts right of their foot.
-        const Placed& italic = placed[1];
-        const int lx = m + italic.x + italic.extent * 8 / 11, rxEnd = m + italic.x + italic.extent;
-        const int top = m + italic.y + italic.height / 5,
-                  foot = m + italic.y + italic.height * 3 / 4;
-        EXPECT_GT(LeftInk(r, lx, top, rxEnd, top + 3), LeftInk(r, lx, foot - 3, rxEnd, foot) + 1);
+        // The italic "I"s lean, the upright ones do not.
+        auto lean = [&](const Placed& p) {
+            return Lean(r, m + p.x + p.extent * 8 / 11, m + p.x + p.extent, m + p.y, p.height);
+        };
+        // Half the lean of a 12-degree italic between the two bands.
+        const double slight = placed[1].height * 0.35 * 0.21 / 2;
+        EXPECT_GT(lean(placed[1]), slight);
+        EXPECT_LT(std::abs(lean(placed[3])), slight);
     }
 }
 

@@ -8,8 +8,6 @@
 #include "kernel.h"
 #include "platform/gdi/surface.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,8 +43,6 @@ class HangulTest : public ::testing::Test {
         ResetHangul();
         w16::ResetGdi();
         w16::ResetKernel();
-        // GDI keeps fontconfig's configuration, which the leak checker counts at exit.
-        FcFini();
     }
 
     std::filesystem::path windowsDir() const { return root_ / "biorhythm"; }

@@ -2,6 +2,7 @@
 
 #include "gdi.h"
 #include "hangul/fontfile.h"
+#include "hangul/jamo.h"
 
 #include <algorithm>
 #include <bit>

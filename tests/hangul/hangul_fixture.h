@@ -4,6 +4,7 @@
 
 #include "gdi.h"
 #include "hangul/fontfile.h"
+#include "hangul/jamo.h"
 #include "hangul/readfonts.h"
 #include "kernel.h"
 #include "platform/gdi/surface.h"

@@ -58,9 +58,12 @@ class HangulTest : public ::testing::Test {
     }
 
     static void savePicture(const w16::Surface& surface, const std::string& name) {
+        savePicture(surface, surface.rect(), name);
+    }
+    static void savePicture(const w16::Surface& surface, const RECT& part, const std::string& name) {
         std::filesystem::create_directories(PNG_FOLDER);
         const std::string path = std::string(PNG_FOLDER) + "/" + name + ".png";
-        EXPECT_TRUE(surface.savePng(path)) << path;
+        EXPECT_TRUE(surface.savePng(path, part)) << path;
         std::printf("picture: %s\n", path.c_str());
     }
 

@@ -75,18 +75,27 @@ FT_Library Library() {
     return freetype.library;
 }
 
-// Our own fontconfig configuration, so that it is freed at exit like everything else.
+// Our own fontconfig configuration, made on first use and freed by ResetFonts and at
+// exit, so that nothing of fontconfig's stays behind GDI (FcFini may follow a reset).
 struct FontConfig {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    ~FontConfig() {
-        if (config) FcConfigDestroy(config);
+    FcConfig* config = nullptr;
+    FcConfig* get() {
+        if (!config) config = FcInitLoadConfigAndFonts();
+        return config;
     }
+    void release() {
+        if (config) FcConfigDestroy(config);
+        config = nullptr;
+    }
+    ~FontConfig() { release(); }
 };
 
-FcConfig* Config() {
+FontConfig& TheFontConfig() {
     static FontConfig fontconfig;
-    return fontconfig.config;
+    return fontconfig;
 }
+
+FcConfig* Config() { return TheFontConfig().get(); }
 
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -136,10 +145,14 @@ VerticalMetrics CellAt(FT_Face face, int ppem) {
     return {static_cast<int>(std::ceil(a * ppem / up - 1e-6)), static_cast<int>(std::ceil(d * ppem / up - 1e-6))};
 }
 
+// The faces' own instructions, hinted for black and white: the advances they give are
+// the ones the metric-compatible faces were made to share with the Windows faces.
+constexpr FT_Int32 kHinting = FT_LOAD_TARGET_MONO;
+
 bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
     const char32_t code = UnicodeOf(ch);
     const FT_UInt index = code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    if (FT_Load_Glyph(face, index, kHinting | FT_LOAD_RENDER) != 0) return false;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     out.left = slot->bitmap_left;
@@ -212,25 +225,34 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     ppem = std::clamp(ppem, 1, 2000);
 
     auto font = std::shared_ptr<RealFont>(new RealFont());
-    auto render = [&](int xppem) {
+    // Weighted average advance of the lower-case letters and the space at a width.
+    auto averageAt = [&](int xppem) {
         FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
-        for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
-    };
-    auto averageWidth = [&] {
         long sum = 0;
-        for (int i = 0; i < 26; ++i) sum += static_cast<long>(font->advance(static_cast<BYTE>('a' + i))) * kLetterWeights[i];
-        sum += static_cast<long>(font->advance(' ')) * kLetterWeights[26];
+        for (int i = 0; i < 27; ++i) {
+            const char32_t ch = i < 26 ? U'a' + i : U' ';
+            if (FT_Load_Glyph(face.get(), FT_Get_Char_Index(face.get(), ch), kHinting) == 0)
+                sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
+        }
         return static_cast<int>((sum + 500) / 1000);
     };
-    render(ppem);
-    int average = averageWidth();
-    // lfWidth asks for an average character width: the face is stretched to give it.
-    if (request.lfWidth > 0 && average > 0 && request.lfWidth != average) {
-        const int xppem = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / average)));
-        font->widthScale_ = double(xppem) / ppem;
-        render(xppem);
-        average = averageWidth();
+    int xppem = ppem;
+    // lfWidth asks for an average character width: the face is stretched to give it, as
+    // near as whole pixel sizes allow.
+    if (const int natural = averageAt(ppem); request.lfWidth > 0 && natural > 0 && request.lfWidth != natural) {
+        const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / natural)));
+        int bestMiss = 1 << 30;
+        for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
+            const int miss = std::abs(averageAt(candidate) - request.lfWidth);
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                xppem = candidate;
+            }
+        }
     }
+    font->widthScale_ = double(xppem) / ppem;
+    const int average = averageAt(xppem);
+    for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
 
     const VerticalMetrics cell = CellAt(face.get(), ppem);
     const double scale = double(ppem) / face->units_per_EM;
@@ -349,6 +371,9 @@ int16_t EnumFontType(const std::string& face) {
     return mapping ? mapping->fontType : TRUETYPE_FONTTYPE;
 }
 
-void ResetFonts() { Cache().clear(); }
+void ResetFonts() {
+    Cache().clear();
+    TheFontConfig().release();
+}
 
 } // namespace w16

@@ -78,32 +78,6 @@ POINT clampToClip(POINT p) {
     return p;
 }
 
-bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-// The window under a screen point: the topmost visible top-level window, then down its
-// visible, enabled children.
-Window* windowAt(POINT p) {
-    for (HWND h : desktop().children) {
-        Window* top = find(h);
-        if (!(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
-        Window* w = top;
-        for (bool descended = true; descended && !(w->style & WS_MINIMIZE);) {
-            descended = false;
-            if (!contains(screenClientRect(*w), p)) break;
-            for (HWND ch : w->children) {
-                Window* c = find(ch);
-                if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && contains(screenRect(*c), p)) {
-                    w = c;
-                    descended = true;
-                    break;
-                }
-            }
-        }
-        return w;
-    }
-    return nullptr;
-}
-
 void setKey(WORD vk, bool down) {
     BYTE& k = in().keys[vk & 0xFF];
     if (down && !(k & 0x80)) k ^= 0x01;

@@ -213,13 +213,12 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     ++cls->liveWindows;
     parent->children.insert(parent->children.begin(), hwnd);
 
+    // Only overlapped windows have a default placement; for the others it means 0.
+    auto orZero = [](int16_t v) { return v == CW_USEDEFAULT ? int16_t(0) : v; };
     bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-    if (overlapped)
-        w->rect = defaultPlacement(x, y, cx, cy);
-    else
-        w->rect = {x == CW_USEDEFAULT ? int16_t(0) : x, y == CW_USEDEFAULT ? int16_t(0) : y,
-                   clampToShort((x == CW_USEDEFAULT ? 0 : x) + (cx == CW_USEDEFAULT ? 0 : cx)),
-                   clampToShort((y == CW_USEDEFAULT ? 0 : y) + (cy == CW_USEDEFAULT ? 0 : cy))};
+    w->rect = overlapped ? defaultPlacement(x, y, cx, cy)
+                         : RECT{orZero(x), orZero(y), clampToShort(orZero(x) + orZero(cx)),
+                                clampToShort(orZero(y) + orZero(cy))};
     if (w->rect.right < w->rect.left) w->rect.right = w->rect.left;
     if (w->rect.bottom < w->rect.top) w->rect.bottom = w->rect.top;
     if (!w->isChild() || (style & WS_THICKFRAME)) clampToTrackSize(*w, w->rect);

@@ -41,6 +41,35 @@ TEST_F(Position, MoveWindowSendsMoveAndSizeOnlyForWhatChanged) {
     expectRect(windowRect(w), 30, 40, 150, 100);
 }
 
+TEST_F(Position, ResizingSendsItsMessagesInWindowsOrder) {
+    HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
+    HWND w = make(WS_CHILD | WS_BORDER | WS_VISIBLE, 10, 10, 100, 50, parent, 1);
+    backend.runUntilIdle();
+    clearLog();
+    SetWindowPos(w, 0, 20, 20, 150, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(names(w), (std::vector<std::string>{"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_NCPAINT",
+                                                   "WM_ERASEBKGND", "WM_WINDOWPOSCHANGED", "WM_MOVE", "WM_SIZE"}));
+    // The parent repaints what the window uncovered.
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"WM_ERASEBKGND"}));
+    clearLog();
+    backend.runUntilIdle();
+    EXPECT_EQ(of(parent, WM_PAINT).size(), 1u);
+    EXPECT_EQ(of(w, WM_PAINT).size(), 1u);
+}
+
+TEST_F(Position, AWindowTheHostPlacedFollowsThere) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100);
+    backend.runUntilIdle();
+    clearLog();
+    backend.hostMove(w, {50, 60, 350, 260});
+    backend.runUntilIdle();
+    expectRect(windowRect(w), 50, 60, 350, 260);
+    ASSERT_EQ(of(w, WM_SIZE).size(), 1u);
+    EXPECT_EQ(LOWORD(of(w, WM_SIZE)[0].lParam), 300 - 8);
+    EXPECT_EQ(of(w, WM_PAINT).size(), 1u) << "a new size repaints the new backing surface";
+    EXPECT_EQ(pixel(50, 60), px(GetSysColor(COLOR_WINDOWFRAME)));
+}
+
 TEST_F(Position, MaximizeFillsTheParentAndRestoreReturnsThePlacement) {
     HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
     HWND w = make(WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, parent, 1);

@@ -248,6 +248,16 @@ void HeadlessBackend::hostFocusLost() {
     push(std::move(e));
 }
 
+void HeadlessBackend::hostMove(HWND topLevel, const RECT& screenRect) {
+    HostWindow id = hostOf(topLevel);
+    placeWindow(id, screenRect);
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::Moved;
+    e.window = id;
+    e.rect = screenRect;
+    push(std::move(e));
+}
+
 void HeadlessBackend::runUntilIdle() {
     MSG msg;
     while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {

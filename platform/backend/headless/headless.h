@@ -68,6 +68,8 @@ class HeadlessBackend final : public Backend {
     void hostClose(HWND topLevel);
     void hostActivate(HWND topLevel);
     void hostFocusLost();
+    // The host moved or resized a top-level window itself, as a desktop's own frame does.
+    void hostMove(HWND topLevel, const RECT& screenRect);
     void advanceClock(DWORD ms) { clock_ += ms; }
 
     // ---- Running and looking ----

@@ -8,11 +8,11 @@
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/position.h"
-#include "platform/user/util.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 namespace w16::user {
 namespace {

@@ -7,7 +7,6 @@
 #include "platform/user/window.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace w16::user {
 namespace {

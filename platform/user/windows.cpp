@@ -224,7 +224,9 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
 
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
                 MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+    if (!(w = find(hwnd))) return 0;
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+    if (!(w = find(hwnd))) return 0;
     if (w->isChild()) sendParentNotify(*w, WM_CREATE);
     if (!find(hwnd)) return 0;
 

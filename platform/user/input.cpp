@@ -122,9 +122,10 @@ void convertMouse(const BackendEvent& e) {
     if (!find(hwnd)) return;
     if (down && hit != HTERROR) {
         Window* top = topLevelOf(*find(hwnd));
-        if (top && top->handle != s.active) {
-            LRESULT how = SendMessage(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELPARAM(hit, clientMessage));
-            if (how != MA_NOACTIVATE && find(top->handle) && canActivate(*top)) activate(top, WA_CLICKACTIVE);
+        HWND topHandle = top ? top->handle : 0;
+        if (topHandle && topHandle != s.active) {
+            LRESULT how = SendMessage(hwnd, WM_MOUSEACTIVATE, topHandle, MAKELPARAM(hit, clientMessage));
+            if (Window* t = find(topHandle); how != MA_NOACTIVATE && t && canActivate(*t)) activate(t, WA_CLICKACTIVE);
             if (how == MA_ACTIVATEANDEAT || !find(hwnd)) return;
         }
     }

@@ -292,6 +292,9 @@ BOOL DestroyWindow(HWND hwnd) {
     State& s = state();
     Window* w = find(hwnd);
     if (!w || hwnd == s.desktop || w->destroying) return FALSE;
+    // From here on the window can neither be destroyed again nor take activation or focus,
+    // whatever its last messages do.
+    w->destroying = true;
     if (w->style & WS_VISIBLE)
         SetWindowPos(hwnd, 0, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | (s.active == hwnd ? 0 : SWP_NOACTIVATE));

@@ -202,6 +202,7 @@ TEST_F(Input, TheCursorStaysInsideItsConfinementEvenALineHigh) {
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);
         EXPECT_TRUE(backend.cursorClipped());
+        EXPECT_EQ(backend.cursorClip().left, c.clip.left);
     }
     ClipCursor(nullptr);
     EXPECT_FALSE(backend.cursorClipped());

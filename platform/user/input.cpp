@@ -249,11 +249,19 @@ void convertHostEvent(const BackendEvent& e) {
         break;
     }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;
-    case BackendEvent::Kind::Moved:
-        if (top)
-            setWindowPos(*top, 0, e.rect.left, e.rect.top, e.rect.right - e.rect.left, e.rect.bottom - e.rect.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE, true);
+    case BackendEvent::Kind::Moved: {
+        if (!top) break;
+        HWND hwnd = top->handle;
+        // The host may size a window past its tracking limits; the window says where they are.
+        MINMAXINFO info = defaultMinMaxInfo(*top);
+        SendMessage(hwnd, WM_GETMINMAXINFO, 0, static_cast<LPARAM>(PtrToFar(&info)));
+        if (!(top = find(hwnd))) break;
+        int cx = std::clamp<int>(e.rect.right - e.rect.left, info.ptMinTrackSize.x, info.ptMaxTrackSize.x);
+        int cy = std::clamp<int>(e.rect.bottom - e.rect.top, info.ptMinTrackSize.y, info.ptMaxTrackSize.y);
+        bool asked = cx == e.rect.right - e.rect.left && cy == e.rect.bottom - e.rect.top;
+        setWindowPos(*top, 0, e.rect.left, e.rect.top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE, asked);
         break;
+    }
     default: break;
     }
 }

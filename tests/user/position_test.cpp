@@ -70,6 +70,16 @@ TEST_F(Position, AWindowTheHostPlacedFollowsThere) {
     EXPECT_EQ(pixel(50, 60), px(GetSysColor(COLOR_WINDOWFRAME)));
 }
 
+TEST_F(Position, AHostCannotSizeAWindowBelowItsTrackingLimits) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100);
+    backend.runUntilIdle();
+    backend.hostMove(w, {10, 10, 30, 15});
+    backend.runUntilIdle();
+    RECT r = windowRect(w);
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+    EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
+}
+
 TEST_F(Position, MaximizeFillsTheParentAndRestoreReturnsThePlacement) {
     HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
     HWND w = make(WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, parent, 1);

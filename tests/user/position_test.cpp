@@ -204,6 +204,26 @@ TEST_F(Position, PressingAChildsCaptionBringsItForwardWithChildActivate) {
     EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 0u);
 }
 
+TEST_F(Position, TheKeyboardMovesAWindowInEightPixelSteps) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_DOWN);
+    backend.pressKey(VK_RETURN);
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+    expectRect(windowRect(w), 116, 108, 316, 258);
+    // SC_SIZE from the keyboard moves the bottom-right corner; Escape puts it back.
+    backend.pressKey(VK_LEFT);
+    backend.pressKey(VK_ESCAPE);
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    expectRect(windowRect(w), 116, 108, 316, 258);
+    backend.pressKey(VK_LEFT);
+    backend.pressKey(VK_RETURN);
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    expectRect(windowRect(w), 116, 108, 308, 258);
+}
+
 TEST_F(Position, EscapeCancelsADragAndPutsTheWindowBack) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
     backend.runUntilIdle();

@@ -160,6 +160,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_WINDOWPOSCHANGED: return positionChanged(*w, lParam);
     case WM_CTLCOLOR: return controlColour(wParam, lParam);
+    case WM_SETREDRAW:
+        // As on Windows: the visible bit goes, the window stays where it is on screen and
+        // nothing repaints it until it is back and invalidated.
+        w->style = wParam ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+        return 0;
     case WM_CANCELMODE: ReleaseCapture(); return 0;
     case WM_MOUSEWHEEL: return wheel(*w, wParam, lParam);
     case WM_NCLBUTTONDOWN: return ncButtonDown(*w, static_cast<int16_t>(wParam), lParam);

@@ -242,10 +242,14 @@ void convertHostEvent(const BackendEvent& e) {
         if (top) queue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0, e.time);
         break;
     case BackendEvent::Kind::Activated: {
+        // Among its own windows the program's clicks and calls decide; the host's word
+        // counts when the program comes back from elsewhere. Raising an owner and then its
+        // popups moves the host's focus too, and must not move activation with it.
+        if (s.appActive) break;
         // A window disabled by a modal popup hands activation to that popup.
         Window* target = top && canActivate(*top) ? top : enabledOwnedBy(top);
-        if (!target && !s.appActive) target = find(lastActiveWindow());
-        if (target && canActivate(*target) && (target->handle != s.active || !s.appActive)) activate(target, WA_ACTIVE);
+        if (!target) target = find(lastActiveWindow());
+        if (target && canActivate(*target)) activate(target, WA_ACTIVE);
         break;
     }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;

@@ -162,6 +162,19 @@ TEST_F(Activation, FocusInAnInactiveWindowActivatesItFirst) {
     EXPECT_EQ(GetFocus(), child);
 }
 
+TEST_F(Activation, AnActiveIconHasNoFocusAndHearsKeysAsSystemKeys) {
+    HWND w = make(WS_OVERLAPPEDWINDOW, 0, 0, 300, 200);
+    ShowWindow(w, SW_SHOWMINIMIZED);
+    EXPECT_EQ(GetActiveWindow(), w);
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(HIWORD(of(w, WM_ACTIVATE).back().lParam), TRUE) << "activated while minimized";
+    clearLog();
+    backend.pressKey('X');
+    backend.runUntilIdle();
+    EXPECT_EQ(of(w, WM_SYSKEYDOWN).size(), 1u);
+    EXPECT_EQ(of(w, WM_KEYDOWN).size(), 0u);
+}
+
 TEST_F(Activation, DisablingSendsEnableAndTakesAwayFocus) {
     HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
     HWND child = make(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, frame, 1);

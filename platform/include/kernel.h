@@ -199,8 +199,8 @@ HMODULE RegisterBuiltinModule(BuiltinModule module);
 // The program's own instance, whose module file is the running executable.
 HINSTANCE ApplicationInstance();
 
-// Closes files, frees global memory and drops library load counts, for tests that start
-// clean. Registrations made through the hooks above stay. The configuration folder is read
+// Closes files, frees global memory, drops library load counts and the tests' write probe,
+// so tests start clean. Registrations made through the hooks above stay. The configuration folder is read
 // from the environment on every use, so a test points it elsewhere with XDG_CONFIG_HOME.
 void ResetKernel();
 

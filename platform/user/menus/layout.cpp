@@ -1,6 +1,7 @@
 #include "platform/user/menus/layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace w16::menus {
 namespace {
@@ -26,10 +27,11 @@ BarLayout layoutBar(const Menu& menu, int16_t width, const MenuMetrics& metrics,
     BarLayout layout;
     int x = 0, row = 0;
     size_t rowStart = 0;
-    std::optional<size_t> help;  // the first MF_HELP item of the current row
+    constexpr size_t kNone = SIZE_MAX;
+    size_t help = kNone;  // the first MF_HELP item of the current row
     auto endRow = [&](size_t end) {
-        if (help) pushRight(layout, *help, end, width);
-        help.reset();
+        if (help != kNone) pushRight(layout, help, end, width);
+        help = kNone;
         rowStart = end;
         x = 0;
         ++row;
@@ -39,7 +41,7 @@ BarLayout layoutBar(const Menu& menu, int16_t width, const MenuMetrics& metrics,
         int itemWidth = measure(splitText(item.text).label) + 2 * metrics.barPadding;
         bool breaks = (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK)) != 0;
         if (i > rowStart && (breaks || x + itemWidth > width)) endRow(i);
-        if ((item.flags & MF_HELP) && !help) help = i;
+        if ((item.flags & MF_HELP) && help == kNone) help = i;
         int top = row * metrics.rowHeight;
         layout.items.push_back(makeRect(x, top, x + itemWidth, top + metrics.rowHeight));
         x += itemWidth;

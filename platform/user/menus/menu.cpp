@@ -75,6 +75,14 @@ char mnemonicOf(const std::string& text) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(split.label[split.mnemonicIndex])));
 }
 
-void ResetMenus() { table().clear(); }
+std::map<HWND, HMENU>& systemMenus() {
+    static std::map<HWND, HMENU> menus;
+    return menus;
+}
+
+void ResetMenus() {
+    table().clear();
+    systemMenus().clear();
+}
 
 } // namespace w16::menus

@@ -5,6 +5,7 @@
 #include "user.h"
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ ItemText splitText(const std::string& text);
 
 // The lower-case mnemonic character of an item text, or 0.
 char mnemonicOf(const std::string& text);
+
+// The system menus windows own, by window.
+std::map<HWND, HMENU>& systemMenus();
 
 // Forgets every menu, including the windows' system menus.
 void ResetMenus();

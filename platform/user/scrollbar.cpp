@@ -83,11 +83,16 @@ void paintScrollBar(Window& w, HDC dc, bool vertical, const FrameLayout& layout)
     RECT shaft = p.bar;
     InflateRect(&shaft, -1, -1);
     fillSysColour(dc, shaft, COLOR_SCROLLBAR);
-    drawButtonFace(dc, p.lineUp, false);
-    drawArrow(dc, p.lineUp, vertical ? Arrow::Up : Arrow::Left, false);
-    drawButtonFace(dc, p.lineDown, false);
-    drawArrow(dc, p.lineDown, vertical ? Arrow::Down : Arrow::Right, false);
-    if (!IsRectEmpty(&p.thumb)) drawButtonFace(dc, p.thumb, false);
+    // Each part sits inside a black outline shared with the bar's own.
+    auto part = [dc](RECT r) {
+        fillSysColour(dc, r, COLOR_WINDOWFRAME);
+        InflateRect(&r, -1, -1);
+        drawButtonFace(dc, r, false);
+        return r;
+    };
+    drawArrow(dc, part(p.lineUp), vertical ? Arrow::Up : Arrow::Left, false);
+    drawArrow(dc, part(p.lineDown), vertical ? Arrow::Down : Arrow::Right, false);
+    if (!IsRectEmpty(&p.thumb)) part(p.thumb);
 }
 
 void trackScrollBar(Window& w, bool vertical, POINT screenPoint) {

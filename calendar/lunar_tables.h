@@ -1,5 +1,9 @@
 // The lunar calendar's irregular parts for the years 1900 .. 2000.
 //
+// Implements: lDs, dM and the decoding of a dM entry (LeapEntryYear, LeapEntryMonth,
+// LeapEntryLength).
+// Leaves out: years outside 1900 .. 2000.
+//
 // lDs: one word per year (index year - 1900); bit 11 is month 1 down to bit 0 for month 12,
 // a set bit meaning 30 days, a clear one 29. The leap month is not in it.
 // dM: one word per year with a leap month, ascending: bits 0..6 year - 1900, bits 7..10 the

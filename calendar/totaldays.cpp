@@ -3,6 +3,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/kernel/check.h"
+
 namespace {
 
 constexpr int16_t MONTH_DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -61,6 +63,7 @@ int16_t TotalDays::checkYoon(int16_t year) const {
 }
 
 int16_t TotalDays::getMonthDays(YMD date) const {
+    W16_CHECK(date.month >= 1 && date.month <= 12);
     if (date.month == 2 && checkYoon(date.year)) return 29;
     return MONTH_DAYS[date.month - 1];
 }

@@ -1,5 +1,7 @@
 #include "dialogs/birthday_list.h"
 
+#include "calendar/totaldays.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <utility>
@@ -46,16 +48,21 @@ uint32_t PackedDate(const BIRTHINFO& entry) {
 } // namespace
 
 void READUSERBIRTHDAY(LPCSTR text) {
+    const TotalDays calendar;
     BirthNum = -1;
     LPCSTR item = text;
     while (BirthNum < BIRTH_MAX - 1) {
         LPCSTR end = item;
         while (*end != '\0' && *end != ',')
             ++end;
-        uint32_t v;
+        uint32_t v = 0;
         if (ParseHex(item, end, v)) {
-            BIRTH[++BirthNum] = {1, static_cast<int16_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                                 static_cast<uint8_t>(v)};
+            const YMD date{static_cast<int16_t>(v >> 16), static_cast<int16_t>((v >> 8) & 0xFF),
+                           static_cast<int16_t>(v & 0xFF)};
+            // Only real dates: a chosen entry becomes the main birthday.
+            if (calendar.checkLogicDay(date))
+                BIRTH[++BirthNum] = {1, date.year, static_cast<uint8_t>(date.month),
+                                     static_cast<uint8_t>(date.day)};
         }
         if (*end == '\0') break;
         item = end + 1;

@@ -27,7 +27,7 @@ constexpr int USERS_TEXT_SIZE = BIRTH_MAX * 9;
 
 // Fills the list from a "Users" value: comma-separated hexadecimal numbers
 // year * 65536 + month * 256 + day, each read with count 1. Items that are not such a
-// number are skipped; at most the first ten numbers are kept.
+// number, or not a valid date, are skipped; at most the first ten dates are kept.
 void READUSERBIRTHDAY(LPCSTR text);
 // Writes the list in its "Users" form ("%lX" per entry, joined by commas).
 LPSTR FORMATUSERBIRTHDAY(char (&buffer)[USERS_TEXT_SIZE]);

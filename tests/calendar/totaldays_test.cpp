@@ -88,6 +88,12 @@ TEST(Calendar, LeapYearsAndMonthLengths) {
     EXPECT_EQ(days.getMonthDays({1990, 12, 0}), 31);
 }
 
+TEST(CalendarDeathTest, MonthLengthNeedsAMonth) {
+    TotalDays days;
+    EXPECT_DEATH(days.getMonthDays({1990, 13, 1}), "invariant failed");
+    EXPECT_DEATH(days.getMonthDays({1990, 0, 1}), "invariant failed");
+}
+
 TEST(Calendar, AddMonthGivesTheOrdinalDayOrTheDaysThatFollow) {
     TotalDays days;
     struct Case {

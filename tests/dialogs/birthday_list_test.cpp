@@ -103,12 +103,13 @@ TEST_F(BirthdayList, UsersValueRoundTrips) {
         {"", {}, ""},
         {"7C6050A,7C60101", {{A, 1}, {{1990, 1, 1}, 1}}, "7C6050A,7C60101"},
         {"7c6050a", {{A, 1}}, "7C6050A"},
-        {"708021D,BB80C1F", {{{1800, 2, 29}, 1}, {{3000, 12, 31}, 1}}, "708021D,BB80C1F"},
+        {"708021C,BB80C1F", {{{1800, 2, 28}, 1}, {{3000, 12, 31}, 1}}, "708021C,BB80C1F"},
         {" 7C6050A , 7C60101", {{A, 1}, {{1990, 1, 1}, 1}}, "7C6050A,7C60101"},
         {"zz,7C6050A,,0x7C6050A,7C6-50A,123456789,7C60101",
          {{A, 1}, {{1990, 1, 1}, 1}},
          "7C6050A,7C60101"},
-        {"FFFF0101", {{{-1, 1, 1}, 1}}, "FFFF0101"},
+        // Not dates: 1800-02-29, month 13, day 0, year -1, year 3001.
+        {"708021D,7C6050A,7C60D01,7C60500,FFFF0101,BB90101", {{A, 1}}, "7C6050A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -128,12 +129,19 @@ TEST_F(BirthdayList, ReadingKeepsAtMostTenItems) {
               "7C60101,7C60102,7C60103,7C60104,7C60105,7C60106,7C60107,7C60108,7C60109,7C6010A");
 }
 
-TEST_F(BirthdayList, TheLongestUsersValueFitsItsBuffer) {
-    READUSERBIRTHDAY("FFFFFFFF,FFFFFFFF,FFFFFFFF,FFFFFFFF,FFFFFFFF,FFFFFFFF,FFFFFFFF,FFFFFFFF,"
-                     "FFFFFFFF,FFFFFFFF");
+TEST_F(BirthdayList, EveryListFitsTheUsersBuffer) {
+    std::vector<Entry> odd(BIRTH_MAX, Entry{{-1, 255, 255}, 1});
+    Load(odd);
     const std::string users = Users();
     EXPECT_EQ(users.size(), static_cast<size_t>(USERS_TEXT_SIZE - 1));
     EXPECT_EQ(users.substr(0, 18), "FFFFFFFF,FFFFFFFF,");
+}
+
+TEST_F(BirthdayList, TheLongestListOfDatesFitsTheSettingsValue) {
+    for (int16_t i = 0; i < BIRTH_MAX; ++i)
+        STOREBIRTHBOX({3000, 12, static_cast<int16_t>(31 - i)});
+    ASSERT_EQ(BirthNum, BIRTH_MAX - 1);
+    EXPECT_EQ(Users().size(), 79u);
 }
 
 } // namespace

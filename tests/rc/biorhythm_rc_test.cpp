@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace w16::res {
 namespace {
@@ -142,12 +143,12 @@ const DialogItemTemplate* findItem(const DialogTemplate& dialog, const Control& 
 constexpr DWORD kEditRight = 0x0002, kVert = 0x0001, kDropList = 0x0003, kDefault = 0x0001;
 constexpr DWORD kAutoCheck = 0x0003, kAutoRadio = 0x0009, kOwnerDraw = 0x000B, kGroupBox = 0x0007;
 constexpr DWORD kBlackFrame = 0x0007, kBlackRect = 0x0004, kIcon = 0x0003, kRight = 0x0002, kCenter = 0x0001;
-constexpr DWORD kDisabled = 0x08000000, kGroup = 0x00020000;
+constexpr DWORD kDisabled = 0x08000000, kGroup = 0x00020000, kReadOnly = 0x0800;
 
 TEST_F(ProgramResourcesTest, ControlsSitWhereTheTemplatesPutThem) {
     const Control controls[] = {
         {"NewPrediction", -1, "Super User's Birthday   :", "STATIC", 9, 8, 80, 10, 0},
-        {"NewPrediction", 30003, "", "EDIT", 93, 8, 43, 10, kEditRight},
+        {"NewPrediction", 30003, "", "EDIT", 93, 8, 43, 10, kEditRight | kReadOnly},
         {"NewPrediction", -1, "Forecast &Day", "BUTTON", 6, 24, 93, 40, kGroupBox},
         {"NewPrediction", 30000, "", "EDIT", 23, 40, 21, 11, kEditRight},
         {"NewPrediction", 1000, "", "SCROLLBAR", 81, 37, 10, 17, kVert},
@@ -227,6 +228,21 @@ TEST_F(ProgramResourcesTest, ControlsSitWhereTheTemplatesPutThem) {
     }
 }
 
+TEST_F(ProgramResourcesTest, ControlsLieInsideTheirDialog) {
+    for (const NamedResource<DialogTemplate>& entry : ProgramResources().dialogs) {
+        const DialogTemplate& dialog = *entry.data;
+        for (const DialogItemTemplate& item : dialog.items) {
+            SCOPED_TRACE(testing::Message() << entry.name.text << " control " << item.id << " " << item.text);
+            // A combo box's height includes its drop-down list, which may pass the edge.
+            int bottom = std::strcmp(item.className, "COMBOBOX") == 0 ? item.y + 12 : item.y + item.cy;
+            EXPECT_GE(item.x, 0);
+            EXPECT_GE(item.y, 0);
+            EXPECT_LE(item.x + item.cx, dialog.cx);
+            EXPECT_LE(bottom, dialog.cy);
+        }
+    }
+}
+
 TEST_F(ProgramResourcesTest, PrintDialogsHoldTheirControls) {
     struct Needed {
         const char* dialog;
@@ -253,6 +269,22 @@ TEST_F(ProgramResourcesTest, PrintDialogsHoldTheirControls) {
     EXPECT_EQ(bar->cx, 52);
     EXPECT_EQ(bar->cy, 9);
     EXPECT_EQ(bar->style & 0xF, kBlackFrame);
+}
+
+TEST_F(ProgramResourcesTest, KoreanTextsAreJohabAndFitTheirBlocks) {
+    std::vector<UINT> ids = {1, 2, 3, 4, 5, 200};
+    for (UINT id = 100; id <= 126; ++id) ids.push_back(id);
+    for (UINT id : ids) {
+        SCOPED_TRACE(id);
+        const char* text = FindString(kInstance, id);
+        ASSERT_NE(text, nullptr);
+        // The dialogs load them into 3000-byte blocks.
+        EXPECT_LT(std::strlen(text), 3000u);
+        const char* korean = text;
+        while (*korean && !(static_cast<unsigned char>(*korean) & 0x80)) ++korean;
+        const unsigned char lead = static_cast<unsigned char>(*korean);
+        EXPECT_TRUE(lead >= 0x84 && lead <= 0xD3) << "the first Korean character is a Johab syllable";
+    }
 }
 
 TEST_F(ProgramResourcesTest, PicturesHaveTheirSizes) {

@@ -261,8 +261,10 @@ TEST(RcErrors, NameTheFileTheLineAndWhatWasExpected) {
     const Case cases[] = {
         {{{"main.rc", "M MENU\nBEGIN\n  MENUITEM \"a\" 5\nEND\n"}}, "main.rc:3: expected ',' before the command id"},
         {{{"main.rc", "M MENU\nBEGIN\n  ITEM\nEND\n"}}, "main.rc:3: expected MENUITEM, POPUP or END, found 'ITEM'"},
+        {{{"main.rc", "#define ID_NEW 101\nM MENU\nBEGIN\n  MENUITEM \"a\" ID_NEW\nEND\n"}},
+         "main.rc:4: expected ',' before the command id, found '101' (from ID_NEW)"},
         {{{"main.rc", "M MENU\nBEGIN\n  MENUITEM \"a\", 5, BOLD\nEND\n"}}, "main.rc:3: expected GRAYED, INACTIVE"},
-        {{{"main.rc", "M MENU\nBEGIN\n"}}, "expected MENUITEM, POPUP or END, found the end of the file"},
+        {{{"main.rc", "M MENU\nBEGIN\n"}}, "main.rc:3: expected MENUITEM, POPUP or END, found the end of the file"},
         {{{"main.rc", "X WINDOW\n"}}, "main.rc:1: expected MENU, ACCELERATORS, DIALOG, BITMAP or ICON after 'X'"},
         {{{"main.rc", "D DIALOG 0, 0, 9\nBEGIN END"}}, "main.rc:2: expected ',' before the dialog's height"},
         {{{"main.rc", "D DIALOG 0,0,9,9\nSTYLE WS_POPUP | WS_FANCY\nBEGIN END"}},

@@ -41,6 +41,12 @@ TEST(RcTool, ErrorsNameFileAndLineAndFail) {
     EXPECT_FALSE(std::ifstream(out).good()) << "no tables are written";
 }
 
+TEST(RcTool, AMissingScriptIsAnError) {
+    RcRun run = runRc("--symbol S -o " + testing::TempDir() + "rc_tool_none.cpp /nonexistent/a.rc");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "/nonexistent/a.rc: cannot read the file\n");
+}
+
 TEST(RcTool, WritesTablesAndTheFilesTheyCameFrom) {
     const std::string out = testing::TempDir() + "rc_tool_sample.cpp";
     RcRun run = runRc("--symbol Sample -o " + out + " --depfile " + out + ".d " RC_FIXTURES "/sample.rc");

@@ -14,46 +14,47 @@ namespace {
 
 using w16::res::AccelEntry;
 
-constexpr uint32_t kControlBase = 0x40000000 | 0x10000000; // WS_CHILD | WS_VISIBLE
-
 uint32_t constant(const char* name) {
     std::optional<uint32_t> value = LookupConstant(name);
     W16_CHECK(value);
     return *value;
 }
 
-// Controls that take their class and style from the statement.
+// Every control is a visible child.
+uint32_t controlBase() { return constant("WS_CHILD") | constant("WS_VISIBLE"); }
+
+// Controls that take their class and style from the statement; defaultStyle names
+// constants joined by '|'.
 struct ControlKind {
     const char* keyword;
     const char* className;
-    const char* defaultStyle[2];
+    const char* defaultStyle;
     bool hasText;
 };
 
 const ControlKind kControlKinds[] = {
-    {"LTEXT", "STATIC", {"SS_LEFT", "WS_GROUP"}, true},
-    {"RTEXT", "STATIC", {"SS_RIGHT", "WS_GROUP"}, true},
-    {"CTEXT", "STATIC", {"SS_CENTER", "WS_GROUP"}, true},
-    {"PUSHBUTTON", "BUTTON", {"BS_PUSHBUTTON", "WS_TABSTOP"}, true},
-    {"DEFPUSHBUTTON", "BUTTON", {"BS_DEFPUSHBUTTON", "WS_TABSTOP"}, true},
-    {"GROUPBOX", "BUTTON", {"BS_GROUPBOX", nullptr}, true},
-    {"CHECKBOX", "BUTTON", {"BS_CHECKBOX", "WS_TABSTOP"}, true},
-    {"AUTOCHECKBOX", "BUTTON", {"BS_AUTOCHECKBOX", "WS_TABSTOP"}, true},
-    {"RADIOBUTTON", "BUTTON", {"BS_RADIOBUTTON", "WS_TABSTOP"}, true},
-    {"AUTORADIOBUTTON", "BUTTON", {"BS_AUTORADIOBUTTON", "WS_TABSTOP"}, true},
-    {"EDITTEXT", "EDIT", {"ES_LEFT", "WS_BORDER|WS_TABSTOP"}, false},
-    {"COMBOBOX", "COMBOBOX", {"CBS_SIMPLE", "WS_TABSTOP"}, false},
-    {"SCROLLBAR", "SCROLLBAR", {"SBS_HORZ", nullptr}, false},
+    {"LTEXT", "STATIC", "SS_LEFT|WS_GROUP", true},
+    {"RTEXT", "STATIC", "SS_RIGHT|WS_GROUP", true},
+    {"CTEXT", "STATIC", "SS_CENTER|WS_GROUP", true},
+    {"PUSHBUTTON", "BUTTON", "BS_PUSHBUTTON|WS_TABSTOP", true},
+    {"DEFPUSHBUTTON", "BUTTON", "BS_DEFPUSHBUTTON|WS_TABSTOP", true},
+    {"GROUPBOX", "BUTTON", "BS_GROUPBOX", true},
+    {"CHECKBOX", "BUTTON", "BS_CHECKBOX|WS_TABSTOP", true},
+    {"AUTOCHECKBOX", "BUTTON", "BS_AUTOCHECKBOX|WS_TABSTOP", true},
+    {"RADIOBUTTON", "BUTTON", "BS_RADIOBUTTON|WS_TABSTOP", true},
+    {"AUTORADIOBUTTON", "BUTTON", "BS_AUTORADIOBUTTON|WS_TABSTOP", true},
+    {"EDITTEXT", "EDIT", "ES_LEFT|WS_BORDER|WS_TABSTOP", false},
+    {"COMBOBOX", "COMBOBOX", "CBS_SIMPLE|WS_TABSTOP", false},
+    {"SCROLLBAR", "SCROLLBAR", "SBS_HORZ", false},
 };
 
-uint32_t styleOf(const char* names) {
+uint32_t styleOf(const std::string& names) {
     uint32_t style = 0;
-    std::string list = names ? names : "";
     size_t at = 0;
-    while (at < list.size()) {
-        size_t bar = list.find('|', at);
-        if (bar == std::string::npos) bar = list.size();
-        style |= constant(list.substr(at, bar - at).c_str());
+    while (at < names.size()) {
+        size_t bar = names.find('|', at);
+        if (bar == std::string::npos) bar = names.size();
+        style |= constant(names.substr(at, bar - at).c_str());
         at = bar + 1;
     }
     return style;
@@ -69,10 +70,11 @@ bool isBegin(const Token& token) { return isWord(token, "BEGIN") || isPunct(toke
 bool isEnd(const Token& token) { return isWord(token, "END") || isPunct(token, '}'); }
 
 std::string describe(const Token& token) {
+    std::string macro = token.expandedFrom.empty() ? "" : " (from " + token.expandedFrom.front() + ")";
     switch (token.kind) {
     case TokenKind::End: return "the end of the file";
-    case TokenKind::String: return "\"" + token.text + "\"";
-    default: return "'" + token.text + "'";
+    case TokenKind::String: return "\"" + token.text + "\"" + macro;
+    default: return "'" + token.text + "'" + macro;
     }
 }
 
@@ -439,9 +441,9 @@ class Parser {
     }
 
     DialogItem control(const Token& keyword) {
-        DialogItem item;
         if (isWord(keyword, "CONTROL")) return genericControl();
         if (isWord(keyword, "ICON")) return iconControl();
+        DialogItem item;
         auto kind = std::find_if(std::begin(kControlKinds), std::end(kControlKinds),
                                  [&](const ControlKind& k) { return isWord(keyword, k.keyword); });
         if (kind == std::end(kControlKinds)) throw expected("a control or END", keyword);
@@ -452,7 +454,7 @@ class Parser {
         }
         item.id = id("a control id");
         place(item);
-        uint32_t defaults = kControlBase | styleOf(kind->defaultStyle[0]) | styleOf(kind->defaultStyle[1]);
+        uint32_t defaults = controlBase() | styleOf(kind->defaultStyle);
         item.style = optionalComma() ? style("a control style", defaults) : defaults;
         return item;
     }
@@ -472,7 +474,7 @@ class Parser {
         if (cls.text.empty()) throw fail(cls, "the class name cannot be empty");
         item.className = cls.text;
         comma("the control style");
-        item.style = style("a control style", kControlBase);
+        item.style = style("a control style", controlBase());
         place(item);
         return item;
     }
@@ -487,7 +489,7 @@ class Parser {
         item.x = coordinate("x");
         comma("y");
         item.y = coordinate("y");
-        item.style = kControlBase | constant("SS_ICON");
+        item.style = controlBase() | constant("SS_ICON");
         if (optionalComma()) {
             item.cx = coordinate("the width");
             comma("the height");

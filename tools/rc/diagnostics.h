@@ -11,11 +11,12 @@ struct SourcePos {
     int line = 0;
 };
 
-// Printed as "file:line: message"; any error stops the compilation.
+// Printed as "file:line: message", or "file: message" for line 0 (the file as a whole);
+// any error stops the compilation.
 class CompileError : public std::runtime_error {
   public:
     CompileError(const SourcePos& pos, const std::string& message)
-        : std::runtime_error(pos.file + ":" + std::to_string(pos.line) + ": " + message) {}
+        : std::runtime_error(pos.file + (pos.line ? ":" + std::to_string(pos.line) : "") + ": " + message) {}
 };
 
 } // namespace rc

@@ -70,12 +70,13 @@ Token Lexer::next() {
 
 Token Lexer::scan() {
     for (;;) {
-        if (files_.empty()) return Token{TokenKind::End, "end of input", 0, {}, {}};
+        if (files_.empty()) return Token{TokenKind::End, "end of input", 0, endPos_, {}};
         skipSpaceAndComments();
         File& file = files_.back();
         if (file.at >= file.text.size()) {
             if (conditions_.size() > file.conditionDepth)
                 throw CompileError(conditions_.back().opened, "#ifdef without #endif");
+            endPos_ = here();
             files_.pop_back();
             continue;
         }
@@ -303,26 +304,22 @@ Token Lexer::scanString(File& file) {
     }
 }
 
-std::optional<std::string> Lexer::resolve(const std::string& name, const std::string& fromFile) {
+std::string Lexer::readNamedFile(const std::string& name, const SourcePos& where, std::string* foundPath) {
     std::vector<std::string> candidates;
     if (!name.empty() && name[0] == '/') {
         candidates.push_back(name);
     } else {
-        candidates.push_back(folderOf(fromFile) + name);
+        candidates.push_back(folderOf(where.file) + name);
         for (const std::string& dir : includeDirs_) candidates.push_back(dir + "/" + name);
     }
-    for (const std::string& path : candidates)
-        if (reader_(path)) return path;
-    return std::nullopt;
-}
-
-std::string Lexer::readNamedFile(const std::string& name, const SourcePos& where, std::string* foundPath) {
-    std::optional<std::string> path = resolve(name, where.file);
-    std::optional<std::string> text = path ? reader_(*path) : std::nullopt;
-    if (!text) throw CompileError(where, "cannot find the file \"" + name + "\"");
-    if (std::find(filesRead_.begin(), filesRead_.end(), *path) == filesRead_.end()) filesRead_.push_back(*path);
-    if (foundPath) *foundPath = *path;
-    return std::move(*text);
+    for (const std::string& path : candidates) {
+        std::optional<std::string> text = reader_(path);
+        if (!text) continue;
+        if (std::find(filesRead_.begin(), filesRead_.end(), path) == filesRead_.end()) filesRead_.push_back(path);
+        if (foundPath) *foundPath = path;
+        return std::move(*text);
+    }
+    throw CompileError(where, "cannot find the file \"" + name + "\"");
 }
 
 } // namespace rc

@@ -65,7 +65,6 @@ class Lexer {
     Token scanNumber(File& file);
     bool active() const;
     void skipInactiveLine();
-    std::optional<std::string> resolve(const std::string& name, const std::string& fromFile);
     void pushFile(const std::string& path, std::string text);
     SourcePos here() const;
 
@@ -80,6 +79,7 @@ class Lexer {
     std::map<std::string, std::vector<Token>> macros_;
     std::deque<Token> pending_;
     std::optional<Token> peeked_;
+    SourcePos endPos_; // where the last file ended
     std::vector<std::string> filesRead_;
 };
 

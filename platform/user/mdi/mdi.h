@@ -15,4 +15,11 @@ void registerClientClass();
 bool isClient(const user::Window& w);
 bool isMdiChild(const user::Window& w);
 
+// A window is being destroyed: a client forgets it, and a minimized child's icon title
+// goes with it.
+void windowDestroyed(user::Window& w);
+
+// Forgets every client's bookkeeping.
+void ResetMdi();
+
 } // namespace w16::mdi

@@ -32,6 +32,9 @@ void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam);
 // become SC_KEYMENU for the top-level window. True when the message was one of them.
 bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The class of the popup windows the loop shows menus in.
+void registerPopupClass();
+
 void resetTracking();
 
 } // namespace w16::menus

@@ -62,14 +62,8 @@ std::vector<BarEntry> barEntries(const user::Window& w) {
         RECT box = (w.style & WS_MINIMIZE) ? window : offsetRect(frame.sysBox, window.left, window.top);
         if (!IsRectEmpty(&box)) entries.push_back({box, true, 0});
     }
-    const Menu* bar = w.isChild() ? nullptr : find(w.id);
-    if (!bar || IsRectEmpty(&frame.menuBar)) return entries;
-    SystemFontMeasure font;
-    BarLayout layout = layoutBar(*bar, static_cast<int16_t>(frame.menuBar.right - frame.menuBar.left),
-                                 systemMenuMetrics(), font.measure());
-    for (size_t i = 0; i < layout.items.size(); ++i)
-        entries.push_back({offsetRect(layout.items[i], window.left + frame.menuBar.left, window.top + frame.menuBar.top),
-                           false, i});
+    std::vector<RECT> items = barItemRects(w);
+    for (size_t i = 0; i < items.size(); ++i) entries.push_back({items[i], false, i});
     return entries;
 }
 

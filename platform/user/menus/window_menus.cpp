@@ -58,6 +58,22 @@ int16_t barHeight(HMENU menu, int16_t width) {
     return layoutBar(*bar, width, systemMenuMetrics(), font.measure()).height;
 }
 
+std::vector<RECT> barItemRects(const user::Window& w) {
+    std::vector<RECT> rects;
+    const Menu* bar = w.isChild() ? nullptr : find(w.id);
+    user::FrameLayout frame = user::frameLayout(w);
+    if (!bar || IsRectEmpty(&frame.menuBar)) return rects;
+    SystemFontMeasure font;
+    BarLayout layout = layoutBar(*bar, static_cast<int16_t>(frame.menuBar.right - frame.menuBar.left),
+                                 systemMenuMetrics(), font.measure());
+    RECT window = user::screenRect(w);
+    for (RECT r : layout.items) {
+        OffsetRect(&r, static_cast<int16_t>(window.left + frame.menuBar.left), static_cast<int16_t>(window.top + frame.menuBar.top));
+        rects.push_back(r);
+    }
+    return rects;
+}
+
 void paintBar(const user::Window& w, HDC dc, const RECT& bar) {
     user::fillSysColour(dc, bar, COLOR_MENU);
     user::fillSysColour(dc, {bar.left, bar.bottom, bar.right, static_cast<int16_t>(bar.bottom + 1)}, COLOR_WINDOWFRAME);

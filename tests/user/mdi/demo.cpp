@@ -50,7 +50,7 @@ const std::array<BYTE, 32 * 32> kIconPixels = [] {
     std::array<BYTE, 32 * 32> p{};
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            p[y * 32 + x] = (x - 16) * (x - 16) + (y - 16) * (y - 16) < 14 * 14 ? BYTE(12) : kPictureTransparent;
+            p[y * 32 + x] = (x - 16) * (x - 16) + (y - 16) * (y - 16) < 14 * 14 ? BYTE(9) : kPictureTransparent;
     return p;
 }();
 const PictureTemplate kIcon{32, 32, kIconPixels};

@@ -109,5 +109,122 @@ TEST_F(MenuLoop, TheOwnerHearsInitMenuPopupAndMenuSelect) {
     EXPECT_TRUE(popups().empty());
 }
 
+// A key as a test types it: the virtual key, the modifiers and the text it makes.
+struct Key {
+    WORD vk;
+    WORD modifiers = 0;
+    const char* text = "";
+};
+
+TEST_F(MenuLoop, TheKeyboardWalksTheBarAndItsPopups) {
+    const Key alt{VK_MENU}, right{VK_RIGHT}, left{VK_LEFT}, down{VK_DOWN}, enter{VK_RETURN}, esc{VK_ESCAPE};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        std::vector<WPARAM> commands;
+    } cases[] = {
+        {"Alt alone, arrows and Enter", {alt, right, right, right, down, down, down, enter}, {IDM_ARRANGE}},
+        {"F10, and Left wraps past the system menu", {{VK_F10}, left, left, down, enter}, {IDM_ABOUT}},
+        {"Alt+letter opens by mnemonic, a letter chooses", {{'W', ModAlt, "w"}, {'T', 0, "t"}}, {IDM_TILE}},
+        {"Right opens a submenu", {{'A', ModAlt, "a"}, right, enter}, {IDM_VIEW}},
+        {"Up wraps to the last item", {{'C', ModAlt, "c"}, {VK_UP}, enter}, {IDM_EXIT}},
+        {"Esc closes the popup, then leaves", {alt, down, esc, esc}, {}},
+        {"Alt again leaves", {alt, down, alt}, {}},
+        {"a greyed item is not chosen", {{'C', ModAlt, "c"}, {'G', 0, "g"}, enter, esc, esc}, {}},
+    };
+    for (const Case& c : cases) {
+        commands.clear();
+        for (const Key& k : c.keys) backend.pressKey(k.vk, k.modifiers, k.text);
+        run({});
+        EXPECT_EQ(commands, c.commands) << c.what;
+        EXPECT_TRUE(popups().empty()) << c.what;
+    }
+}
+
+TEST_F(MenuLoop, AnUnknownMnemonicBeepsAndOpensNothing) {
+    backend.pressKey('Q', ModAlt, "q");
+    pump();
+    EXPECT_EQ(backend.beeps().size(), 1u);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(MenuLoop, DraggingFromTheBarToAnItemChoosesIt) {
+    POINT bar = centre(barItems()[kWindow]);
+    backend.mouseDown(bar.x, bar.y);
+    run({[&] {
+        POINT item = centre(popupItem(popupOf(kWindow), 0));
+        backend.mouseMove(bar.x, item.y);
+        backend.mouseMove(item.x, item.y);
+        backend.mouseUp(item.x, item.y);
+    }});
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDM_CASCADE}));
+}
+
+TEST_F(MenuLoop, AGreyedItemIgnoresClicksAndAClickOutsideLeaves) {
+    clickBar(kCurve);
+    run({[&] { clickItem(popupOf(kCurve), 3); },  // "&Grey"
+         [&] {
+             EXPECT_EQ(popups().size(), 1u);  // still open
+             backend.click(600, 400);
+         }});
+    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(popups().empty());
+}
+
+TEST_F(MenuLoop, MovingAlongTheBarSwitchesTheOpenPopup) {
+    clickBar(kCurve);
+    HMENU shown = 0;
+    run({[&] {
+             POINT p = centre(barItems()[kWindow]);
+             backend.mouseMove(p.x, p.y);
+         },
+         [&] {
+             EXPECT_EQ(popups().size(), 1u);
+             shown = popupOf(kWindow);
+             clickItem(shown, 4);  // Close all
+         }});
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDM_CLOSEALL}));
+}
+
+TEST_F(MenuLoop, TheToolItemTogglesByPosition) {
+    HMENU control = popupOf(kControl);
+    SendMessage(frame, WM_COMMAND, IDM_TOOL, 0);
+    char text[32];
+    GetMenuString(control, 2, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "Hide &tool");
+    EXPECT_EQ(GetMenuState(control, IDM_TOOL, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+    SendMessage(frame, WM_COMMAND, IDM_TOOL, 0);
+    GetMenuString(control, 2, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "Show &tool");
+}
+
+TEST_F(MenuLoop, AcceleratorsSendTheirCommands) {
+    struct Case {
+        const char* what;
+        Key key;
+        std::vector<WPARAM> commands;
+    } cases[] = {
+        {"Alt+N", {'N', ModAlt}, {IDM_NEW}},
+        {"Shift+F5", {VK_F5, ModShift}, {IDM_CASCADE}},
+        {"Shift+F4", {VK_F4, ModShift}, {IDM_TILE}},
+        {"F5 alone is nothing", {VK_F5}, {}},
+        {"a greyed item's key is swallowed", {'G', ModControl}, {}},
+    };
+    for (const Case& c : cases) {
+        commands.clear();
+        backend.pressKey(c.key.vk, c.key.modifiers);
+        pump();
+        EXPECT_EQ(commands, c.commands) << c.what;
+    }
+    // The accelerator marks itself: HIWORD(lParam) is 1.
+    clearLog();
+    backend.pressKey('N', ModAlt);
+    pump();
+    auto sent = of(frame, WM_COMMAND);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(HIWORD(sent[0].lParam), 1);
+}
+
 } // namespace
 } // namespace demo

@@ -2,7 +2,11 @@
 // the rebuilt system menu, closing and the client's scroll bars.
 #include "tests/user/mdi/demo.h"
 
+#include "platform/user/mdi/arrange.h"
+#include "platform/user/mdi/client.h"
 #include "platform/user/menus/window_menus.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -44,6 +48,221 @@ TEST_F(Mdi, AMinimizedChildShowsItsClassIconAndAnOwnedTitle) {
     GetWindowRect(title, &t);
     EXPECT_GE(t.top, icon.bottom);
     EXPECT_EQ((t.left + t.right) / 2, (icon.left + icon.right) / 2);
+}
+
+RECT clientArea(HWND client) {
+    RECT r;
+    GetClientRect(client, &r);
+    return r;
+}
+
+bool sameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST_F(Mdi, CascadeStepsTheChildrenWithTheActiveOneInFront) {
+    HWND one = openChild("one", 5, 5), two = openChild("two", 50, 10), three = openChild("three", 100, 20);
+    backend.pressKey(VK_F5, w16::ModShift);
+    pump();
+    RECT area = clientArea(client);
+    int16_t step = static_cast<int16_t>(GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
+    std::vector<RECT> expected = w16::mdi::cascadeRects(3, area.right, area.bottom, step);
+    HWND bottomToTop[] = {one, two, three};
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(sameRect(rectInClient(bottomToTop[i]), expected[i])) << i;
+    EXPECT_EQ(children().front(), three);
+    EXPECT_EQ(expected[2].right, area.right);
+}
+
+TEST_F(Mdi, TileFillsTheClientAndThePanesStayPut) {
+    HWND one = openChild("one", 5, 5), two = openChild("two", 50, 10), three = openChild("three", 100, 20);
+    HWND pane = GetWindow(one, GW_CHILD);
+    RECT before;
+    GetWindowRect(pane, &before);
+    RECT oneBefore;
+    GetWindowRect(one, &oneBefore);
+    backend.pressKey(VK_F4, w16::ModShift);
+    pump();
+    RECT area = clientArea(client);
+    std::vector<RECT> expected = w16::mdi::tileRects(3, area.right, area.bottom, false);
+    HWND topFirst[] = {three, two, one};
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(sameRect(rectInClient(topFirst[i]), expected[i])) << i;
+    RECT after, oneAfter;
+    GetWindowRect(pane, &after);
+    GetWindowRect(one, &oneAfter);
+    EXPECT_EQ(after.left - oneAfter.left, before.left - oneBefore.left);
+    EXPECT_EQ(after.top - oneAfter.top, before.top - oneBefore.top);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+}
+
+TEST_F(Mdi, ArrangeIconsPutsIconsInSlotsAndTheirTitlesFollow) {
+    HWND one = openChild("one", 5, 5), two = openChild("two", 50, 10);
+    openChild("three", 100, 20);
+    ShowWindow(one, SW_MINIMIZE);
+    ShowWindow(two, SW_MINIMIZE);
+    SetWindowPos(one, 0, 300, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    backend.runUntilIdle();
+    SendMessage(frame, WM_COMMAND, IDM_ARRANGE, 0);
+    backend.runUntilIdle();
+    RECT area = clientArea(client);
+    int16_t spacing = GetSystemMetrics(SM_CXICONSPACING), size = GetSystemMetrics(SM_CXICON);
+    std::vector<RECT> placed = {rectInClient(one), rectInClient(two)};
+    std::sort(placed.begin(), placed.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    for (int slot = 0; slot < 2; ++slot) {
+        POINT p = w16::mdi::iconPlace(slot, area.right, area.bottom, spacing, size);
+        EXPECT_EQ(placed[slot].left, p.x) << slot;
+        EXPECT_EQ(placed[slot].top, p.y) << slot;
+    }
+    for (HWND icon : {one, two}) {
+        HWND title = w16::mdi::iconTitleOf(icon);
+        ASSERT_NE(title, 0);
+        RECT t = rectInClient(title), i = rectInClient(icon);
+        EXPECT_GE(t.top, i.bottom);
+        EXPECT_NEAR((t.left + t.right) / 2, (i.left + i.right) / 2, 1);
+    }
+}
+
+TEST_F(Mdi, AnIconIsRestoredByDoubleClickOnItOrItsTitleOrByOpenIcon) {
+    enum Way { OnIcon, OnTitle, ByOpenIcon };
+    for (Way way : {OnIcon, OnTitle, ByOpenIcon}) {
+        HWND child = openChild("child", 30, 30);
+        RECT normal = rectInClient(child);
+        ShowWindow(child, SW_MINIMIZE);
+        backend.runUntilIdle();
+        ASSERT_TRUE(IsIconic(child));
+        HWND title = w16::mdi::iconTitleOf(child);
+        ASSERT_NE(title, 0);
+        RECT r;
+        GetWindowRect(way == OnTitle ? title : child, &r);
+        if (way == ByOpenIcon)
+            OpenIcon(child);
+        else
+            backend.doubleClick((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        pump();
+        EXPECT_FALSE(IsIconic(child)) << way;
+        EXPECT_TRUE(sameRect(rectInClient(child), normal)) << way;
+        EXPECT_FALSE(IsWindow(title)) << way;  // the title goes with the icon
+        DestroyWindow(child);
+    }
+}
+
+TEST_F(Mdi, TheRebuiltSystemMenuMinimizesRestoresAndMoves) {
+    HWND child = openChild("body", 40, 30);
+    HMENU system = GetSystemMenu(child, FALSE);
+    ASSERT_EQ(GetMenuItemCount(system), 7);
+    EXPECT_EQ(GetMenuItemID(system, 2), SC_MINIMIZE);
+    const std::string minus = "-";
+    auto systemMenuKey = [&](WORD vk, const char* text) {
+        backend.pressKey(0xBD, w16::ModAlt, minus);  // Alt+'-': the child's own system menu
+        backend.pressKey(vk, 0, text);
+        pump();
+    };
+    systemMenuKey('N', "n");  // Mi&nimize
+    ASSERT_TRUE(IsIconic(child));
+    EXPECT_NE(w16::mdi::iconTitleOf(child), 0);
+    systemMenuKey('R', "r");  // &Restore
+    ASSERT_FALSE(IsIconic(child));
+    EXPECT_EQ(w16::mdi::iconTitleOf(child), 0);
+    // Keyboard move: eight pixels a key, Enter keeps the place.
+    RECT before = rectInClient(child);
+    backend.pressKey(0xBD, w16::ModAlt, minus);
+    backend.pressKey('M', 0, "m");
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_DOWN);
+    backend.pressKey(VK_RETURN);
+    pump();
+    RECT after = rectInClient(child);
+    EXPECT_EQ(after.left - before.left, 16);
+    EXPECT_EQ(after.top - before.top, 8);
+    // Opened on a normal window, the menu greyed Restore by its command.
+    EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(system, SC_MINIMIZE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_ENABLED));
+    // Close, by the menu's mouse path: click the system box, then the item.
+    RECT box;
+    GetWindowRect(child, &box);
+    backend.click(box.left + 5, box.top + 5);
+    backend.setIdleHandler([&] {
+        POINT p = centre(popupItem(system, 4));
+        backend.click(p.x, p.y);
+    });
+    pump();
+    backend.setIdleHandler(nullptr);
+    EXPECT_FALSE(IsWindow(child));
+}
+
+TEST_F(Mdi, ControlF6CyclesAndControlF4ClosesTheActiveChild) {
+    HWND one = openChild("one", 0, 0), two = openChild("two", 30, 30), three = openChild("three", 60, 60);
+    backend.pressKey(VK_F6, w16::ModControl);
+    pump();
+    EXPECT_EQ(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), two);
+    EXPECT_EQ(children().back(), three);  // the one left goes to the bottom
+    backend.pressKey(VK_F6, w16::ModControl);
+    pump();
+    EXPECT_EQ(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), one);
+    backend.pressKey(VK_F4, w16::ModControl);
+    pump();
+    EXPECT_FALSE(IsWindow(one));
+    HWND active = LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0));
+    EXPECT_TRUE(active == two || active == three);
+    EXPECT_EQ(children().front(), active);
+}
+
+TEST_F(Mdi, CaptionsShowWhichChildIsActive) {
+    HWND one = openChild("one", 0, 0), two = openChild("two", 250, 150);
+    auto captionPixel = [&](HWND child) {
+        RECT r;
+        GetWindowRect(child, &r);
+        return pixel(r.left + GetSystemMetrics(SM_CXSIZE) + 6, r.top + 3);
+    };
+    EXPECT_EQ(captionPixel(two), usertest::px(GetSysColor(COLOR_ACTIVECAPTION)));
+    EXPECT_EQ(captionPixel(one), usertest::px(GetSysColor(COLOR_INACTIVECAPTION)));
+    RECT r;
+    GetWindowRect(one, &r);
+    backend.click(r.left + 60, r.top + 60);  // into a pane of the inactive child
+    pump();
+    EXPECT_EQ(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), one);
+    EXPECT_EQ(captionPixel(one), usertest::px(GetSysColor(COLOR_ACTIVECAPTION)));
+    EXPECT_EQ(captionPixel(two), usertest::px(GetSysColor(COLOR_INACTIVECAPTION)));
+}
+
+TEST_F(Mdi, CloseAllDestroysChildrenAndIconTitles) {
+    HWND one = openChild("one", 0, 0);
+    openChild("two", 30, 30);
+    HWND three = openChild("three", 60, 60);
+    ShowWindow(one, SW_MINIMIZE);
+    ShowWindow(three, SW_MINIMIZE);
+    backend.runUntilIdle();
+    ASSERT_NE(w16::mdi::iconTitleOf(one), 0);
+    SendMessage(frame, WM_COMMAND, IDM_CLOSEALL, 0);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetWindow(client, GW_CHILD), 0);
+    EXPECT_EQ(SendMessage(client, WM_MDIGETACTIVE, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(client));
+    // A new child opens as before.
+    HWND again = openChild("again", 0, 0);
+    EXPECT_EQ(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), again);
+}
+
+TEST_F(Mdi, ScrollBarsAppearWhenAChildReachesPastTheEdges) {
+    HWND child = openChild("far", 0, 0);
+    EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+    RECT area = clientArea(client);
+    SetWindowPos(child, 0, static_cast<int16_t>(area.right - 50), 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    backend.runUntilIdle();
+    EXPECT_TRUE(GetWindowLong(client, GWL_STYLE) & WS_HSCROLL);
+    EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & WS_VSCROLL);
+    int16_t low = 0, high = 0;
+    GetScrollRange(client, SB_HORZ, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, kChildWidth - 50);
+    // Scrolling moves the children the other way.
+    RECT before = rectInClient(child);
+    SendMessage(client, WM_HSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(rectInClient(child).left, before.left - 16);
+    SetWindowPos(child, 0, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    backend.runUntilIdle();
+    EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 }
 
 TEST_F(Mdi, ScreenshotOfCascadedChildrenAnIconAndAnOpenMenu) {

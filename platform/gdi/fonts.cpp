@@ -44,11 +44,11 @@ const FaceMapping* MappingFor(const char* face) {
     return nullptr;
 }
 
-// The family for bytes that name no face, chosen by the pitch and family bits.
-const char* FallbackFamily(BYTE pitchAndFamily) {
-    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return "Liberation Mono";
-    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return "Liberation Serif";
-    return "Liberation Sans";
+// The face for a name that realises nothing, chosen by the pitch and family bits.
+const FaceMapping& Fallback(BYTE pitchAndFamily) {
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return *MappingFor("Courier New");
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return *MappingFor("Times New Roman");
+    return *MappingFor("Arial");
 }
 
 // Windows-1252 for 0x80-0x9F; the other bytes are Latin-1.
@@ -75,6 +75,28 @@ FT_Library Library() {
     return freetype.library;
 }
 
+// Our own fontconfig configuration, made on first use and freed by ResetFonts and at
+// exit, so that nothing of fontconfig's stays behind GDI (FcFini may follow a reset).
+struct FontConfig {
+    FcConfig* config = nullptr;
+    FcConfig* get() {
+        if (!config) config = FcInitLoadConfigAndFonts();
+        return config;
+    }
+    void release() {
+        if (config) FcConfigDestroy(config);
+        config = nullptr;
+    }
+    ~FontConfig() { release(); }
+};
+
+FontConfig& TheFontConfig() {
+    static FontConfig fontconfig;
+    return fontconfig;
+}
+
+FcConfig* Config() { return TheFontConfig().get(); }
+
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
@@ -88,10 +110,10 @@ std::string MatchFile(const char* family, bool bold, bool italic, bool exact) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
     FcPatternDestroy(pattern);
     std::string file;
     if (match) {
@@ -174,12 +196,9 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
         faceName = requested;
     }
     if (file.empty()) {
-        const char* family = FallbackFamily(request.lfPitchAndFamily);
-        file = MatchFile(family, bold, italic, false);
-        const FaceMapping* shown = MappingFor((request.lfPitchAndFamily & 0xF0) == FF_ROMAN ? "Times New Roman"
-                                              : std::strcmp(family, "Liberation Mono") == 0 ? "Courier New"
-                                                                                             : "Arial");
-        faceName = shown->windowsName;
+        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
+        file = MatchFile(fallback.family, bold, italic, false);
+        faceName = fallback.windowsName;
     }
     FT_Face raw = nullptr;
     if (file.empty() || FT_New_Face(library, file.c_str(), 0, &raw) != 0)
@@ -248,7 +267,10 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     tm.tmBreakChar = 32;
     const bool fixed = FT_IS_FIXED_WIDTH(face.get());
     const BYTE family = mapping ? (mapping->pitchAndFamily & 0xF0) : fixed ? FF_MODERN : (request.lfPitchAndFamily & 0xF0);
-    tm.tmPitchAndFamily = static_cast<BYTE>(family | TMPF_TRUETYPE | TMPF_VECTOR | (fixed ? 0 : TMPF_FIXED_PITCH));
+    // The kind bits follow what the Windows name stood for (a raster, vector or TrueType face).
+    const int16_t kind = EnumFontType(faceName);
+    const BYTE kindBits = kind == TRUETYPE_FONTTYPE ? TMPF_TRUETYPE | TMPF_VECTOR : kind == 0 ? TMPF_VECTOR : 0;
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | kindBits | (fixed ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
     tm.tmDigitizedAspectX = static_cast<int16_t>(dpi);
     tm.tmDigitizedAspectY = static_cast<int16_t>(dpi);
@@ -304,7 +326,7 @@ std::vector<std::string> EnumerableFaces() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(Config(), pattern, objects);
     std::vector<std::string> others;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8* family = nullptr;
@@ -336,6 +358,9 @@ int16_t EnumFontType(const std::string& face) {
     return mapping ? mapping->fontType : TRUETYPE_FONTTYPE;
 }
 
-void ResetFonts() { Cache().clear(); }
+void ResetFonts() {
+    Cache().clear();
+    TheFontConfig().release();
+}
 
 } // namespace w16

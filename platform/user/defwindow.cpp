@@ -145,6 +145,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return MA_ACTIVATE;
     case WM_SETCURSOR: return setCursorFor(*w, wParam, lParam);
     case WM_ERASEBKGND: return eraseBackground(*w, static_cast<HDC>(wParam));
+    case WM_ICONERASEBKGND: return eraseIconBackground(*w, static_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);

@@ -1,5 +1,6 @@
 // ResetUser, and USER's figures for GetFreeSystemResources.
 #include "kernel.h"
+#include "platform/user/cursor.h"
 #include "platform/user/dcs.h"
 #include "platform/user/focus.h"
 #include "platform/user/input.h"
@@ -32,12 +33,14 @@ void w16::ResetUser() {
     s.classes.clear();
     s.desktop = s.active = s.focus = s.capture = 0;
     s.appActive = false;
+    s.cascade = 0;
     s.posted.clear();
     s.quitPosted = false;
     s.quitCode = 0;
     s.last = {};
     s.backend = nullptr;
     resetInput();
+    resetCursor();
     menus::ResetMenus();
     menus::resetTracking();
     mdi::ResetMdi();

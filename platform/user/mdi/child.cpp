@@ -3,7 +3,6 @@
 
 #include "gdi.h"
 #include "platform/user/menus/track.h"
-#include "platform/user/resources/icons.h"
 #include "platform/user/sysmetrics.h"
 
 #include <algorithm>
@@ -79,24 +78,6 @@ LRESULT CALLBACK iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_LBUTTONDBLCLK: SendMessage(GetWindow(hwnd, GW_OWNER), WM_SYSCOMMAND, SC_RESTORE, 0); return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-// A minimized child shows its class icon over the client's background.
-LRESULT paintIcon(user::Window& w) {
-    HWND hwnd = w.handle;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (user::Window* self = user::find(hwnd); self && self->cls->icon) DrawIcon(dc, 0, 0, self->cls->icon);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
-LRESULT eraseUnderIcon(user::Window& w, HDC dc) {
-    user::Window* client = user::find(w.parent);
-    RECT r;
-    GetClientRect(w.handle, &r);
-    FillRect(dc, &r, user::resolveBrush(client ? client->cls->background : HBRUSH(COLOR_APPWORKSPACE + 1)));
-    return TRUE;
 }
 
 LRESULT childSysCommand(user::Window& w, WPARAM command, LPARAM lParam) {
@@ -185,12 +166,6 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND: return mdi::childSysCommand(*w, wParam, lParam);
     case WM_SYSCHAR:
         if (wParam == '-') return SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, '-');
-        break;
-    case WM_PAINT:
-        if (w->style & WS_MINIMIZE) return mdi::paintIcon(*w);
-        break;
-    case WM_ERASEBKGND:
-        if (w->style & WS_MINIMIZE) return mdi::eraseUnderIcon(*w, static_cast<HDC>(wParam));
         break;
     case WM_SIZE:
         mdi::trackSizeState(*w, wParam);

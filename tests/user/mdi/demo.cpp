@@ -8,6 +8,8 @@
 #include "platform/user/resources/resources.h"
 #include "platform/user/window.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 
 namespace demo {
@@ -128,7 +130,6 @@ LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 void Demo::SetUp() {
     UserTest::SetUp();
-    w16::menus::ResetMenus();
     RegisterResources(kInstance, kResources);
     commands.clear();
     WNDCLASS wc{};
@@ -165,7 +166,8 @@ void Demo::SetUp() {
 void Demo::TearDown() {
     UserTest::TearDown();
     ResetResources();
-    w16::menus::ResetMenus();
+    // GDI keeps fontconfig's configuration, which the leak checker counts at exit.
+    FcFini();
 }
 
 HWND Demo::openChild(const char* title, int x, int y) {

@@ -125,7 +125,7 @@ void syncIconTitle(HWND child) {
     }
     RECT r = titleRect(child, windowText(child));
     if (!title) {
-        title = CreateWindow(kIconTitleClass, "", WS_CHILD | WS_CLIPSIBLINGS, r.left, r.top,
+        title = CreateWindowEx(WS_EX_NOPARENTNOTIFY, kIconTitleClass, "", WS_CHILD | WS_CLIPSIBLINGS, r.left, r.top,
                              static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top), w->parent,
                              0, w->instance, nullptr);
         user::Window* t = user::find(title);
@@ -179,6 +179,7 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
         LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
         mdi::syncIconTitle(hwnd);
+        mdi::refreshWindowMenu(w->parent);
         return result;
     }
     case WM_SHOWWINDOW: {

@@ -263,6 +263,37 @@ TEST_F(Mdi, ScrollBarsAppearWhenAChildReachesPastTheEdges) {
     SetWindowPos(child, 0, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     backend.runUntilIdle();
     EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+    // A child closed past the edge takes the bars with it.
+    SetWindowPos(child, 0, 10, static_cast<int16_t>(area.bottom - 20), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(GetWindowLong(client, GWL_STYLE) & WS_VSCROLL);
+    DestroyWindow(child);
+    EXPECT_FALSE(GetWindowLong(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+}
+
+TEST_F(Mdi, AWindowMenuListsTheChildrenAndChoosesOne) {
+    HMENU window = GetSubMenu(GetMenu(frame), 3);
+    int16_t fixed = GetMenuItemCount(window);
+    SendMessage(client, WM_MDISETMENU, 0, MAKELPARAM(0, window));
+    HWND one = openChild("one", 0, 0), two = openChild("two", 30, 30);
+    ASSERT_EQ(GetMenuItemCount(window), fixed + 3);
+    EXPECT_EQ(GetMenuState(window, static_cast<UINT>(fixed), MF_BYPOSITION), UINT(MF_SEPARATOR));
+    char text[32];
+    GetMenuString(window, 8001, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&2 two");
+    EXPECT_EQ(GetMenuState(window, 8001, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(window, 8000, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_UNCHECKED));
+    ShowWindow(one, SW_MINIMIZE);
+    backend.pressKey('W', w16::ModAlt, "w");
+    backend.pressKey('1', 0, "1");
+    pump();
+    EXPECT_EQ(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), one);
+    EXPECT_FALSE(IsIconic(one));
+    DestroyWindow(one);
+    ASSERT_EQ(GetMenuItemCount(window), fixed + 2);
+    GetMenuString(window, 8000, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&1 two");
+    DestroyWindow(two);
+    EXPECT_EQ(GetMenuItemCount(window), fixed);
 }
 
 TEST_F(Mdi, ScreenshotOfCascadedChildrenAnIconAndAnOpenMenu) {

@@ -3,6 +3,7 @@
 
 #include "gdi.h"
 #include "platform/user/menus/track.h"
+#include "platform/user/nonclient.h"
 #include "platform/user/sysmetrics.h"
 
 #include <algorithm>
@@ -98,9 +99,23 @@ void trackSizeState(user::Window& w, WPARAM kind) {
     Client* c = clientOf(w.parent);
     if (!c) return;
     if (kind == SIZE_MAXIMIZED)
-        c->maximized = w.handle;
+        setMaximized(w.parent, w.handle);
     else if (c->maximized == w.handle)
-        c->maximized = 0;
+        setMaximized(w.parent, 0);
+}
+
+// Maximized, the child's client area fills the MDI client: frame and caption lie outside.
+LRESULT maximizedPlacement(user::Window& w, LPARAM lParam) {
+    LRESULT result = DefWindowProc(w.handle, WM_GETMINMAXINFO, 0, lParam);
+    MINMAXINFO* info = FarToPtr<MINMAXINFO>(static_cast<DWORD>(lParam));
+    RECT area;
+    GetClientRect(w.parent, &area);
+    user::FrameLayout insets = user::frameLayout(user::FrameStyle{w.style & ~DWORD(WS_MAXIMIZE), w.exStyle}, 100, 100);
+    int left = insets.client.left, top = insets.client.top;
+    int right = 100 - insets.client.right, bottom = 100 - insets.client.bottom;
+    info->ptMaxPosition = {static_cast<int16_t>(-left), static_cast<int16_t>(-top)};
+    info->ptMaxSize = {static_cast<int16_t>(area.right + left + right), static_cast<int16_t>(area.bottom + top + bottom)};
+    return result;
 }
 
 } // namespace
@@ -176,10 +191,13 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         mdi::syncIconTitle(hwnd);
         mdi::updateScrollBars(w->parent);
         break;
+    case WM_GETMINMAXINFO: return mdi::maximizedPlacement(*w, lParam);
     case WM_SETTEXT: {
         LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
         mdi::syncIconTitle(hwnd);
         mdi::refreshWindowMenu(w->parent);
+        if (mdi::Client* c = mdi::clientOf(GetParent(hwnd)); c && c->maximized == hwnd)
+            mdi::setMaximized(GetParent(hwnd), hwnd);
         return result;
     }
     case WM_SHOWWINDOW: {

@@ -333,8 +333,8 @@ void windowDestroyed(user::Window& w) {
     Client* c = clientOf(client);
     user::Window* parent = user::find(client);
     if (!c || !parent) return;
-    if (c->maximized == hwnd) c->maximized = 0;
     if (parent->destroying) return;
+    if (c->maximized == hwnd) setMaximized(client, 0);
     if (HWND title = iconTitleOf(hwnd)) DestroyWindow(title);
     std::erase(c->listOrder, hwnd);
     if (c->active == hwnd) c->active = 0;
@@ -376,6 +376,34 @@ HWND childOfCommand(HWND client, UINT command) {
     if (!c || c->listed == 0 || command < c->firstChildId) return 0;
     size_t index = command - c->firstChildId;
     return index < static_cast<size_t>(c->listed) && index < c->listOrder.size() ? c->listOrder[index] : HWND(0);
+}
+
+HWND maximizedChildOf(const user::Window& frame) {
+    for (HWND h : frame.children)
+        if (user::Window* w = user::find(h); w && isClient(*w))
+            if (Client* c = clientOf(h); c && c->maximized && IsWindowVisible(c->maximized)) return c->maximized;
+    return 0;
+}
+
+void setMaximized(HWND client, HWND child) {
+    Client* c = clientOf(client);
+    if (!c || (!child && !c->maximized)) return;
+    HWND frame = GetParent(client);
+    if (!c->maximized) {
+        char title[128];
+        GetWindowText(frame, title, sizeof title);
+        c->frameTitle = title;
+    }
+    bool barChanges = (c->maximized == 0) != (child == 0);
+    c->maximized = child;
+    if (child) {
+        char name[128];
+        GetWindowText(child, name, sizeof name);
+        SetWindowText(frame, (c->frameTitle + " - [" + name + "]").c_str());
+    } else {
+        SetWindowText(frame, c->frameTitle.c_str());
+    }
+    if (barChanges) DrawMenuBar(frame);
 }
 
 void ResetMdi() { clients().clear(); }

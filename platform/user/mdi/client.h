@@ -4,6 +4,7 @@
 
 #include "platform/user/mdi/mdi.h"
 
+#include <string>
 #include <vector>
 
 namespace w16::mdi {
@@ -15,7 +16,12 @@ struct Client {
     HWND maximized = 0;
     std::vector<HWND> listOrder;  // the children as the window menu numbers them
     int listed = 0;               // items the list has in the window menu now
+    std::string frameTitle;       // the frame's own title while a child is maximized
 };
+
+// A child became maximized, or stopped being so: the frame's title names it, and the bar
+// takes or gives back its boxes.
+void setMaximized(HWND client, HWND child);
 
 // The window menu lists up to nine children after a separator, "&1 title" and on, with
 // the commands firstChildId and up; the active child is checked.

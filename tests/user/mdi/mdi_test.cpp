@@ -296,6 +296,47 @@ TEST_F(Mdi, AWindowMenuListsTheChildrenAndChoosesOne) {
     EXPECT_EQ(GetMenuItemCount(window), fixed);
 }
 
+TEST_F(Mdi, AMaximizedChildFillsTheClientAndLendsTheFrameItsBoxes) {
+    openChild("zero", 10, 10);
+    HWND child = openChild("one", 30, 30);
+    RECT before = rectInClient(child);
+    int16_t firstItemLeft = barItems()[0].left;
+    SendMessage(client, WM_MDIMAXIMIZE, child, 0);
+    backend.runUntilIdle();
+    ASSERT_TRUE(IsZoomed(child));
+    EXPECT_EQ(HIWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)), 1);
+    RECT inner, area = clientArea(client);
+    GetClientRect(child, &inner);
+    EXPECT_EQ(inner.right, area.right);
+    EXPECT_EQ(inner.bottom, area.bottom);
+    EXPECT_LT(rectInClient(child).top, 0);  // the caption is out of sight
+    char title[64];
+    GetWindowText(frame, title, sizeof title);
+    EXPECT_STREQ(title, "Demo - [one]");
+    EXPECT_EQ(barItems()[0].left, firstItemLeft + GetSystemMetrics(SM_CXSIZE) + 1);
+
+    // Its system menu opens from the bar with Alt+'-' and restores it.
+    backend.pressKey(0xBD, w16::ModAlt, "-");
+    backend.pressKey('R', 0, "r");
+    pump();
+    EXPECT_FALSE(IsZoomed(child));
+    EXPECT_TRUE(sameRect(rectInClient(child), before));
+    GetWindowText(frame, title, sizeof title);
+    EXPECT_STREQ(title, "Demo");
+    EXPECT_EQ(barItems()[0].left, firstItemLeft);
+
+    // The restore button at the bar's right end does the same.
+    SendMessage(client, WM_MDIMAXIMIZE, child, 0);
+    backend.runUntilIdle();
+    RECT bar = barItems()[4];
+    RECT frameRect;
+    GetWindowRect(frame, &frameRect);
+    int16_t x = static_cast<int16_t>(frameRect.right - GetSystemMetrics(SM_CXFRAME) - 4);
+    backend.click(x, (bar.top + bar.bottom) / 2);
+    pump();
+    EXPECT_FALSE(IsZoomed(child));
+}
+
 TEST_F(Mdi, ScreenshotOfCascadedChildrenAnIconAndAnOpenMenu) {
     openChild("first", 0, 0);
     HWND second = openChild("second", 20, 20);

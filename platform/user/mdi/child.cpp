@@ -84,6 +84,18 @@ LRESULT CALLBACK iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 LRESULT childSysCommand(user::Window& w, WPARAM command, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (command & 0xFFF0) {
+    case SC_MOVE:
+        // A click on an icon that does not drag it opens the icon's system menu.
+        if ((w.style & WS_MINIMIZE) && (command & 0x000F) == HTCAPTION) {
+            RECT before, after;
+            GetWindowRect(hwnd, &before);
+            DefWindowProc(hwnd, WM_SYSCOMMAND, command, lParam);
+            GetWindowRect(hwnd, &after);
+            if (IsWindow(hwnd) && before.left == after.left && before.top == after.top)
+                if (user::Window* self = user::find(hwnd)) menus::trackMenus(*self, menus::MenuStart::SystemMenu, 0);
+            return 0;
+        }
+        break;
     case SC_NEXTWINDOW: return SendMessage(clientOfChild(hwnd), WM_MDINEXT, hwnd, 0);
     case SC_PREVWINDOW: return SendMessage(clientOfChild(hwnd), WM_MDINEXT, hwnd, 1);
     case SC_KEYMENU:
@@ -148,8 +160,9 @@ void syncIconTitle(HWND child) {
         // Owned by its child: GW_OWNER tells a title from the children themselves.
         t->owner = child;
     }
-    SetWindowPos(title, 0, r.left, r.top, static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top),
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Titles stay under the children, so the first child of the client is a child proper.
+    SetWindowPos(title, HWND_BOTTOM, r.left, r.top, static_cast<int16_t>(r.right - r.left),
+                 static_cast<int16_t>(r.bottom - r.top), SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(title, nullptr, TRUE);
 }
 

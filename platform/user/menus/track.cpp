@@ -358,8 +358,9 @@ void onButtonDown(Loop& loop, const MSG& m) {
     bool sameOpen = hit.entry == loop.barHot && !loop.popups.empty();
     HWND systemOf = loop.entries[hit.entry].systemOf;
     if (sameOpen && systemOf && m.time - loop.openedAt <= GetDoubleClickTime()) {
+        // A double-click closes from the system-menu box and restores from an icon.
         loop.chosenMessage = WM_SYSCOMMAND;
-        loop.chosenId = SC_CLOSE;
+        loop.chosenId = IsIconic(systemOf) ? SC_RESTORE : SC_CLOSE;
         loop.chosenTarget = systemOf;
         loop.done = true;
     } else if (sameOpen) {
@@ -463,6 +464,7 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
             loop.done = true;
         else
             openBarWithFirstItem(loop, entry);
+        loop.openedAt = GetMessageTime();
         break;
     }
     }

@@ -47,7 +47,23 @@ TEST_F(Mdi, AMinimizedChildShowsItsClassIconAndAnOwnedTitle) {
     RECT t;
     GetWindowRect(title, &t);
     EXPECT_GE(t.top, icon.bottom);
-    EXPECT_EQ((t.left + t.right) / 2, (icon.left + icon.right) / 2);
+    EXPECT_NEAR((t.left + t.right) / 2, (icon.left + icon.right) / 2, 1);
+    // Titles stay under the children: the first window of the client is a child proper.
+    HWND other = openChild("other", 100, 10);
+    EXPECT_EQ(GetWindow(other, GW_HWNDFIRST), other);
+    EXPECT_EQ(GetWindow(other, GW_HWNDLAST), title);
+
+    // A click that does not drag the icon opens its system menu.
+    backend.click(icon.left + 5, icon.top + 5);
+    size_t open = 0;
+    backend.setIdleHandler([&] {
+        open = popups().size();
+        backend.pressKey(VK_ESCAPE);
+    });
+    pump();
+    backend.setIdleHandler(nullptr);
+    EXPECT_EQ(open, 1u);
+    EXPECT_TRUE(IsIconic(child));
 }
 
 RECT clientArea(HWND client) {

@@ -770,8 +770,9 @@ void ResetUser();
 // SetMenu, GetSystemMenu, DrawMenuBar, TranslateAccelerator, TranslateMDISysAccel,
 // DefFrameProc, DefMDIChildProc and the "MDICLIENT" class.
 // Left out: bitmap and owner-drawn items (MF_BITMAP, MF_OWNERDRAW, check-mark bitmaps),
-// ChangeMenu, HiliteMenuItem, TrackPopupMenu, WM_MDISETMENU's window-list items and
-// WM_MDICREATE (children are made with CreateWindow).
+// ChangeMenu, HiliteMenuItem, TrackPopupMenu, the window list's "More Windows..." past
+// nine children, and WM_MDICREATE (children are made with CreateWindow; any child of
+// the client is an MDI child).
 
 // Menu item flags; MF_BYPOSITION and the operation bits are not stored in an item.
 #define MF_INSERT 0x0000

@@ -199,6 +199,37 @@ TEST_F(MenuLoop, TheToolItemTogglesByPosition) {
     EXPECT_STREQ(text, "Show &tool");
 }
 
+TEST_F(MenuLoop, APopupDrawsHighlightGreyTextAndCheckMarks) {
+    HMENU curve = popupOf(kCurve);
+    CheckMenuItem(curve, IDM_OPEN, MF_BYCOMMAND | MF_CHECKED);
+    backend.pressKey('C', ModAlt, "c");
+    auto count = [&](const RECT& r, COLORREF colour) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) n += pixel(x, y) == usertest::px(colour);
+        return n;
+    };
+    run({[&] {
+        RECT hot = popupItem(curve, 0), open = popupItem(curve, 1), grey = popupItem(curve, 3);
+        RECT separator = popupItem(curve, 2);
+        EXPECT_EQ(pixel(hot.left + 2, hot.top + 2), usertest::px(GetSysColor(COLOR_HIGHLIGHT)));
+        EXPECT_GT(count(hot, GetSysColor(COLOR_HIGHLIGHTTEXT)), 10);
+        EXPECT_EQ(pixel(open.left + 2, open.top + 2), usertest::px(GetSysColor(COLOR_MENU)));
+        RECT margin{open.left, open.top, static_cast<int16_t>(open.left + 16), open.bottom};
+        EXPECT_GT(count(margin, GetSysColor(COLOR_MENUTEXT)), 5);  // the tick
+        EXPECT_GT(count(grey, GetSysColor(COLOR_GRAYTEXT)), 10);
+        EXPECT_EQ(count(grey, GetSysColor(COLOR_MENUTEXT)), 0);
+        int middle = (separator.top + separator.bottom) / 2;
+        EXPECT_EQ(pixel((separator.left + separator.right) / 2, middle), usertest::px(GetSysColor(COLOR_MENUTEXT)));
+        // The selected bar item is highlighted too.
+        RECT title = barItems()[kCurve];
+        EXPECT_EQ(pixel(title.left + 2, title.top + 2), usertest::px(GetSysColor(COLOR_HIGHLIGHT)));
+    }});
+    RECT title = barItems()[kCurve];
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(title.left + 2, title.top + 2), usertest::px(GetSysColor(COLOR_MENU)));
+}
+
 TEST_F(MenuLoop, AcceleratorsSendTheirCommands) {
     struct Case {
         const char* what;

@@ -8,8 +8,6 @@
 #include "platform/user/resources/resources.h"
 #include "platform/user/window.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <array>
 
 namespace demo {
@@ -166,8 +164,6 @@ void Demo::SetUp() {
 void Demo::TearDown() {
     UserTest::TearDown();
     ResetResources();
-    // GDI keeps fontconfig's configuration, which the leak checker counts at exit.
-    FcFini();
 }
 
 HWND Demo::openChild(const char* title, int x, int y) {

@@ -9,18 +9,18 @@
 // Get/SetWindowText, GetWindowTextLength, GetClassName, Get/SetWindowWord,
 // Get/SetWindowLong, SendMessage, PostMessage, PostQuitMessage, GetMessage, PeekMessage,
 // TranslateMessage, DispatchMessage, DefWindowProc, CallWindowProc, GetMessagePos,
-// GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect,
-// UpdateWindow, GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus, SetActiveWindow, GetActiveWindow, SetCapture,
-// GetCapture, ReleaseCapture, GetKeyState, GetAsyncKeyState, LoadCursor, SetCursor,
-// GetCursorPos, SetCursorPos, ClipCursor, GetClipCursor, MessageBeep,
-// GetTickCount, GetCurrentTime, GetDoubleClickTime, GetSystemMetrics, GetSysColor,
-// SetScrollRange, GetScrollRange, SetScrollPos, GetScrollPos, ShowScrollBar,
-// SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect, IntersectRect, UnionRect,
-// IsRectEmpty, PtInRect, EqualRect.
+// GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect, UpdateWindow,
+// GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus,
+// SetActiveWindow, GetActiveWindow, SetCapture, GetCapture, ReleaseCapture, GetKeyState,
+// GetAsyncKeyState, LoadCursor (the system cursors), SetCursor, GetCursorPos, SetCursorPos,
+// ClipCursor, GetClipCursor, MessageBeep, GetTickCount, GetCurrentTime, GetDoubleClickTime,
+// GetSystemMetrics, GetSysColor, SetScrollRange, GetScrollRange, SetScrollPos,
+// GetScrollPos, ShowScrollBar, SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect,
+// IntersectRect, UnionRect, IsRectEmpty, PtInRect, EqualRect.
 //
 // Left out: hooks, timers, properties, the clipboard, DDE, window placement records,
-// SetParent, ScrollWindow, carets, topmost windows (HWND_TOPMOST acts as HWND_TOP). Menus, accelerators, MDI, dialogs and
-// controls are declared by their own modules.
+// SetParent, ScrollWindow, carets, topmost windows (HWND_TOPMOST acts as HWND_TOP).
+// Menus, accelerators, MDI, dialogs, controls and resources are their own modules'.
 #pragma once
 
 #include "wintypes.h"

@@ -67,21 +67,22 @@ void paintClassIcon(Window& w) {
     closeWindowDC(dc);
 }
 
-bool findPaint(Window& w, HWND filter, MSG& out) {
-    if (!(w.style & WS_VISIBLE)) return false;
-    if (w.frameNeeded && w.update.isEmpty()) sendNcPaint(w);
-    if (!find(w.handle)) return false;
-    if (!w.update.isEmpty() && drawsClassIcon(w)) {
-        paintClassIcon(w);
+bool findPaint(HWND hwnd, HWND filter, MSG& out) {
+    Window* w = find(hwnd);
+    if (!w || !(w->style & WS_VISIBLE)) return false;
+    if (w->frameNeeded && w->update.isEmpty()) sendNcPaint(*w);
+    if (!(w = find(hwnd))) return false;
+    if (!w->update.isEmpty() && drawsClassIcon(*w)) {
+        paintClassIcon(*w);
         return false;
     }
-    if (!w.update.isEmpty() && (!filter || filter == w.handle)) {
-        out = {w.handle, WM_PAINT, 0, 0, 0, {}};
+    if (!w->update.isEmpty() && (!filter || filter == hwnd)) {
+        out = {hwnd, WM_PAINT, 0, 0, 0, {}};
         return true;
     }
-    std::vector<HWND> children = w.children;
+    std::vector<HWND> children = w->children;
     for (HWND h : children)
-        if (Window* c = find(h); c && findPaint(*c, filter, out)) return true;
+        if (findPaint(h, filter, out)) return true;
     return false;
 }
 
@@ -150,7 +151,7 @@ void eraseNow(Window& w) {
 bool nextPaint(MSG& out, HWND filter) {
     std::vector<HWND> tops = desktop().children;
     for (HWND h : tops)
-        if (Window* t = find(h); t && findPaint(*t, filter, out)) return true;
+        if (findPaint(h, filter, out)) return true;
     return false;
 }
 

@@ -78,6 +78,19 @@ TEST_F(Position, MinimizedWindowsBecomeIconsAndOpenIconAsksFirst) {
     EXPECT_EQ(GetActiveWindow(), b);
 }
 
+TEST_F(Position, OwnedPopupsHideWhileTheirOwnerIsAnIcon) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 300, 200);
+    HWND tool = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 20, 59, 60, frame);
+    HWND hidden = make(WS_POPUP | WS_CAPTION, 50, 50, 59, 60, frame);
+    ShowWindow(frame, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(tool));
+    EXPECT_EQ(of(tool, WM_SHOWWINDOW).back().lParam, SW_PARENTCLOSING);
+    ShowWindow(frame, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(tool));
+    EXPECT_EQ(of(tool, WM_SHOWWINDOW).back().lParam, SW_PARENTOPENING);
+    EXPECT_FALSE(IsWindowVisible(hidden)) << "a popup hidden before stays hidden";
+}
+
 TEST_F(Position, MaximizedThenMinimizedRestoresToMaximized) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100);
     ShowWindow(w, SW_SHOWMAXIMIZED);
@@ -103,6 +116,23 @@ TEST_F(Position, DraggingTheCaptionMovesTheWindowAndKeepsAChildInsideItsParent) 
     EXPECT_EQ(r.top, 100 + 40 + (499 - 148));
     EXPECT_FALSE(backend.cursorClipped());
     EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(Position, PressingAChildsCaptionBringsItForwardWithChildActivate) {
+    HWND parent = make(WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 500, 400);
+    HWND back = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 10, 10, 200, 100, parent, 1);
+    HWND front = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 300, 10, 100, 100, parent, 2);
+    backend.runUntilIdle();
+    ASSERT_EQ(GetWindow(parent, GW_CHILD), front);
+    clearLog();
+    backend.click(100, 18);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), back);
+    EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 1u);
+    // Moving it without activation does not.
+    clearLog();
+    MoveWindow(back, 20, 20, 200, 100, TRUE);
+    EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 0u);
 }
 
 TEST_F(Position, EscapeCancelsADragAndPutsTheWindowBack) {

@@ -118,15 +118,22 @@ LRESULT setDefId(HWND hwnd, Dialog& d, WORD id) {
     return TRUE;
 }
 
+// The focus comes back to the control that had it (or was given it while hidden), else
+// to the first tab stop.
+void restoreFocus(HWND hwnd, Dialog& d) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd, focus)) return;
+    if (d.savedFocus && IsChild(hwnd, d.savedFocus)) SetFocus(d.savedFocus);
+    else if (HWND first = GetNextDlgTabItem(hwnd, 0, FALSE)) focusControl(hwnd, first);
+}
+
 LRESULT activated(HWND hwnd, Dialog& d, WPARAM state) {
-    if (state == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(hwnd, focus)) d.savedFocus = focus;
-    } else if (d.savedFocus && IsWindow(d.savedFocus)) {
-        SetFocus(d.savedFocus);
-    } else if (HWND first = GetNextDlgTabItem(hwnd, 0, FALSE)) {
-        focusControl(hwnd, first);
+    if (state != WA_INACTIVE) {
+        restoreFocus(hwnd, d);
+        return 0;
     }
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd, focus)) d.savedFocus = focus;
     return 0;
 }
 
@@ -199,6 +206,10 @@ int16_t runModal(HWND dialog, HWND owner) {
     return result;
 }
 
+void saveFocus(HWND dialog, HWND control) {
+    if (Dialog* d = recordOf(dialog)) d->savedFocus = control;
+}
+
 void resetDialogRecords() {
     for (auto& [hwnd, d] : records)
         if (d->font) DeleteObject(d->font);
@@ -228,7 +239,7 @@ LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: return close(hwnd);
     case WM_ACTIVATE: return d ? activated(hwnd, *d, wParam) : 0;
     case WM_SETFOCUS:
-        if (HWND first = GetNextDlgTabItem(hwnd, 0, FALSE)) focusControl(hwnd, first);
+        if (d) restoreFocus(hwnd, *d);
         return 0;
     case WM_NEXTDLGCTL: {
         HWND to = LOWORD(lParam) ? static_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);

@@ -141,10 +141,8 @@ void paint(HWND hwnd, HDC dc, const Button& b) {
     SelectObject(dc, oldFont);
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
+// Painting waits for WM_PAINT, which comes after the parent has painted beneath.
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void setPushed(HWND hwnd, Button& b, bool pushed) {
     if (b.pushed == pushed) return;

@@ -47,10 +47,8 @@ RECT buttonRect(const RECT& client) {
     return {s16(client.right - size), client.top, client.right, client.bottom};
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
+// Painting waits for WM_PAINT, which comes after the parent has painted beneath.
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void paintField(HWND hwnd, HDC dc, const Combo& c) {
     RECT client;
@@ -238,7 +236,10 @@ LRESULT created(HWND hwnd, Combo& c, LPARAM lParam) {
     auto* create = static_cast<const CREATESTRUCT*>(FarToPtr(lParam));
     c = Combo{ListModel((create->style & CBS_SORT) != 0)};
     c.droppedHeight = create->cy;
-    SetWindowPos(hwnd, 0, 0, 0, create->cx, s16(fieldHeight(hwnd)), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A scroll bar style is meant for the list; the field has none.
+    SetWindowLong(hwnd, GWL_STYLE, create->style & ~(WS_VSCROLL | WS_HSCROLL));
+    SetWindowPos(hwnd, 0, 0, 0, create->cx, s16(fieldHeight(hwnd)),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return 0;
 }
 

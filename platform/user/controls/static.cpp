@@ -110,7 +110,6 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
-        UpdateWindow(hwnd);
         return r;
     }
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;

@@ -12,7 +12,7 @@ TEST_F(DialogTest, FocusStartsAtTheFirstTabStopAndTabFollowsTheTemplate) {
         bool back;
         int focus;
     } steps[] = {{false, kNumber}, {false, kRed}, {false, kColour}, {false, kSave}, {false, IDOK},
-                 {false, IDCANCEL}, {false, kName}, {true, IDCANCEL}, {true, IDOK}};
+                 {false, IDCANCEL}, {false, kBar}, {false, kName}, {true, kBar}, {true, IDCANCEL}};
     for (const Step& s : steps) {
         key(VK_TAB, s.back ? w16::ModShift : 0);
         EXPECT_EQ(focusId(), s.focus) << (s.back ? "Shift+Tab" : "Tab");
@@ -23,10 +23,11 @@ TEST_F(DialogTest, AFocusedPushButtonTakesOverTheDefaultLook) {
     openSample();
     auto isDefault = [this](int id) { return (GetWindowLong(GetDlgItem(dialog, static_cast<int16_t>(id)), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON; };
     EXPECT_TRUE(isDefault(IDOK));
+    key(VK_TAB, w16::ModShift);  // onto the bar
     key(VK_TAB, w16::ModShift);  // onto Cancel
     EXPECT_TRUE(isDefault(IDCANCEL));
     EXPECT_FALSE(isDefault(IDOK));
-    key(VK_TAB);  // back to the edit: OK is the default again
+    key(VK_TAB);  // to the bar: OK is the default again
     EXPECT_TRUE(isDefault(IDOK));
     EXPECT_FALSE(isDefault(IDCANCEL));
 }
@@ -49,7 +50,8 @@ TEST_F(DialogTest, DialogBoxEndsWithTheAnswerOfEnterEscOrAClick) {
     const Case cases[] = {
         {"Enter in an edit presses the default button", {press(VK_RETURN)}, IDOK},
         {"Esc cancels", {press(VK_ESCAPE)}, IDCANCEL},
-        {"Enter on a focused push button presses it", {press(VK_TAB, w16::ModShift), press(VK_RETURN)}, IDCANCEL},
+        {"Enter on a focused push button presses it",
+         {press(VK_TAB, w16::ModShift), press(VK_TAB, w16::ModShift), press(VK_RETURN)}, IDCANCEL},
         {"a click on Cancel", {clickOn(IDCANCEL)}, IDCANCEL},
         {"a click on OK", {clickOn(IDOK)}, IDOK},
         {"the close box is Cancel", {[](w16::HeadlessBackend&) { PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0); }}, IDCANCEL},

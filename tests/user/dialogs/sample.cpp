@@ -4,6 +4,10 @@ namespace dialogtest {
 
 std::vector<std::pair<WORD, WORD>> DialogTest::commands;
 std::vector<std::pair<WORD, HWND>> DialogTest::scrolls;
+std::vector<std::pair<WORD, int16_t>> DialogTest::hscrolls;
+std::vector<UINT> DialogTest::drawStates;
+std::vector<WORD> DialogTest::colourTypes;
+HBRUSH DialogTest::staticBrush = 0;
 
 namespace {
 
@@ -25,6 +29,8 @@ const DialogItemTemplate kItems[] = {
     {"BUTTON", "&Save", kSave, 4, 60, 50, 12, kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP},
     {"BUTTON", "OK", IDOK, 40, 100, 40, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
     {"BUTTON", "Cancel", IDCANCEL, 90, 100, 40, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {"SCROLLBAR", "", kBar, 60, 60, 100, 10, kChild | SBS_HORZ | WS_TABSTOP | WS_GROUP},
+    {"BUTTON", "", kSwatch, 60, 76, 60, 11, kChild | BS_OWNERDRAW},
 };
 
 const DialogTemplate kSample{DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
@@ -38,6 +44,7 @@ const w16::res::ResourceSet kSet{{}, {}, kDialogs, {}, {}, {}};
 BOOL CALLBACK SampleProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        SetScrollRange(GetDlgItem(dialog, kBar), SB_CTL, 0, 255, FALSE);
         for (const char* colour : {"Red", "green", "Blue", "Amber"})
             SendDlgItemMessage(dialog, kColour, CB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar(colour)));
         return TRUE;
@@ -46,6 +53,19 @@ BOOL CALLBACK SampleProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         if ((wParam == IDOK || wParam == IDCANCEL) && HIWORD(lParam) == BN_CLICKED) EndDialog(dialog, static_cast<int16_t>(wParam));
         return TRUE;
     case WM_VSCROLL: DialogTest::scrolls.emplace_back(wParam, static_cast<HWND>(HIWORD(lParam))); return TRUE;
+    case WM_HSCROLL: DialogTest::hscrolls.emplace_back(wParam, static_cast<int16_t>(LOWORD(lParam))); return TRUE;
+    case WM_DRAWITEM: {
+        const auto* item = FarToPtr<const DRAWITEMSTRUCT>(static_cast<DWORD>(lParam));
+        DialogTest::drawStates.push_back(item->itemState);
+        HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(item->hDC, &item->rcItem, brush);
+        DeleteObject(brush);
+        return TRUE;
+    }
+    case WM_CTLCOLOR:
+        DialogTest::colourTypes.push_back(HIWORD(lParam));
+        if (HIWORD(lParam) == CTLCOLOR_STATIC && DialogTest::staticBrush) return static_cast<BOOL>(DialogTest::staticBrush);
+        return FALSE;
     }
     return FALSE;
 }
@@ -55,6 +75,10 @@ void DialogTest::SetUp() {
     w16::res::RegisterResources(kInstance, kSet);
     commands.clear();
     scrolls.clear();
+    hscrolls.clear();
+    drawStates.clear();
+    colourTypes.clear();
+    staticBrush = 0;
     owner = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 600, 420, 0, 0, "Owner");
     backend.setIdleHandler([this] {
         if (steps_.empty()) {

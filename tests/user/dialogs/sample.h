@@ -24,6 +24,8 @@ enum : WORD {
     kBlue = 106,
     kColour = 107,
     kSave = 108,
+    kBar = 109,
+    kSwatch = 110,
 };
 
 // The middle of a window on the screen.
@@ -54,6 +56,10 @@ class DialogTest : public usertest::UserTest {
   public:
     static std::vector<std::pair<WORD, WORD>> commands;  // WM_COMMAND id and code
     static std::vector<std::pair<WORD, HWND>> scrolls;   // WM_VSCROLL code and bar
+    static std::vector<std::pair<WORD, int16_t>> hscrolls;  // WM_HSCROLL code and position
+    static std::vector<UINT> drawStates;                 // itemState of each WM_DRAWITEM
+    static std::vector<WORD> colourTypes;                // the CTLCOLOR_ type of each WM_CTLCOLOR
+    static HBRUSH staticBrush;                           // answered for CTLCOLOR_STATIC when set
 
   private:
     std::deque<std::function<void()>> steps_;

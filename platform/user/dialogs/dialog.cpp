@@ -174,7 +174,9 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
     }
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
     if (SendMessage(dialog, WM_INITDIALOG, first, param) && first) focusControl(dialog, first);
-    if (IsWindow(dialog) && ((t.style & WS_VISIBLE) || show)) ShowWindow(dialog, SW_SHOWNORMAL);
+    // A dialog that ended while it was being made is never shown.
+    bool ended = recordOf(dialog) && recordOf(dialog)->ended;
+    if (IsWindow(dialog) && !ended && ((t.style & WS_VISIBLE) || show)) ShowWindow(dialog, SW_SHOWNORMAL);
     return IsWindow(dialog) ? dialog : 0;
 }
 

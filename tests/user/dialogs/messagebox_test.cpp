@@ -1,4 +1,5 @@
 #include "platform/user/messagebox/layout.h"
+#include "kernel.h"
 #include "tests/user/dialogs/sample.h"
 
 #include <cstdio>
@@ -124,6 +125,47 @@ TEST(MessageBoxLayout, ButtonsSitCentredBelowTheTextAndTheIcon) {
     EXPECT_GT(w16::msgbox::layoutMessageBox({20, 16}, true, 1, {8, 16}, 20, 400).client.cx, 400);
     w16::msgbox::Layout small = w16::msgbox::layoutMessageBox({20, 16}, true, 1, {8, 16}, 20, 0);
     EXPECT_EQ(small.text.top - small.icon.top, (small.icon.bottom - small.icon.top - 16) / 2);
+}
+
+} // namespace
+} // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(MessageBoxTest, OpenFileAsksForAMissingFileWithRetryAndCancel) {
+    std::string path = pngPath("prompted.dat");
+    std::remove(path.c_str());
+    OFSTRUCT of{};
+    std::string asked;
+    script({[&] {
+        asked = backend.title(GetActiveWindow());
+        EXPECT_NE(backend.findWindow("BUTTON", "&Retry"), 0);
+        clickOn("Cancel")(backend);
+    }});
+    EXPECT_EQ(OpenFile(path.c_str(), &of, OF_READ | OF_PROMPT | OF_CANCEL), HFILE_ERROR);
+    EXPECT_EQ(asked, "File");
+
+    script({[&] {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        clickOn("&Retry")(backend);
+    }});
+    HFILE file = OpenFile(path.c_str(), &of, OF_READ | OF_PROMPT | OF_CANCEL);
+    EXPECT_NE(file, HFILE_ERROR);
+    if (file != HFILE_ERROR) _lclose(file);
+    std::remove(path.c_str());
+}
+
+TEST_F(DialogTest, ADialogEndedWhileBeingMadeIsNeverShown) {
+    auto proc = [](HWND d, UINT message, WPARAM, LPARAM) -> BOOL {
+        if (message != WM_INITDIALOG) return FALSE;
+        EndDialog(d, 7);
+        return TRUE;
+    };
+    EXPECT_EQ(DialogBox(kInstance, "Sample", owner, proc), 7);
+    EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
 } // namespace

@@ -108,11 +108,6 @@ void scrollToHot(HWND combo, Combo& c) {
     redraw(c.list);
 }
 
-HWND topLevelOf(HWND hwnd) {
-    while (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) hwnd = GetParent(hwnd);
-    return hwnd;
-}
-
 void openList(HWND hwnd, Combo& c) {
     if (c.list) return;
     notifyParent(hwnd, CBN_DROPDOWN);

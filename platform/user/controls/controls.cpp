@@ -39,6 +39,11 @@ void registerSystemClasses() {
     registering = false;
 }
 
+HWND topLevelOf(HWND hwnd) {
+    while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+    return hwnd;
+}
+
 HBRUSH parentColours(HWND control, HDC dc, int type) {
     HWND parent = GetParent(control);
     HWND to = parent ? parent : control;

@@ -15,6 +15,9 @@ namespace w16::controls {
 // (after ResetUser again).
 void registerSystemClasses();
 
+// The top-level window that holds `hwnd` (itself when it is one).
+HWND topLevelOf(HWND hwnd);
+
 // WM_CTLCOLOR to the parent: selects its colours into `dc` and returns its brush.
 HBRUSH parentColours(HWND control, HDC dc, int type);
 // WM_COMMAND to the parent with the control's id and `code`.

@@ -57,11 +57,6 @@ HFONT makeFont(const res::DialogTemplate& t) {
                       DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, t.faceName);
 }
 
-HWND topLevelOf(HWND hwnd) {
-    while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
-    return hwnd;
-}
-
 // The template's place is relative to the owner's client area, kept on the screen.
 RECT placement(const res::DialogTemplate& t, const BaseUnits& units, HWND owner, DWORD style, DWORD exStyle) {
     RECT r = unitsToPixels(0, 0, t.cx, t.cy, units);
@@ -157,7 +152,7 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
     d->units = measure(d->font);
     DWORD style = t.style & ~WS_VISIBLE;
     DWORD exStyle = (t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
-    HWND ownerTop = topLevelOf(owner);
+    HWND ownerTop = controls::topLevelOf(owner);
     RECT r = placement(t, d->units, ownerTop, style, exStyle);
     const char* cls = t.windowClass ? t.windowClass : "#32770";
     HWND dialog = CreateWindowEx(exStyle, cls, t.caption ? t.caption : "", style, r.left, r.top, s16(r.right - r.left),
@@ -181,7 +176,7 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
 }
 
 int16_t runModal(HWND dialog, HWND owner) {
-    HWND ownerTop = topLevelOf(owner);
+    HWND ownerTop = controls::topLevelOf(owner);
     bool reenable = ownerTop && IsWindowEnabled(ownerTop);
     if (reenable) EnableWindow(ownerTop, FALSE);
     MSG msg;

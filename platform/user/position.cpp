@@ -232,6 +232,7 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
     if (flags & SWP_HIDEWINDOW) {
         releaseFocusWithin(*self);
+        if (!(self = find(hwnd))) return;
         if (Window* c = find(s.capture); c && (c == self || isAncestor(*self, *c))) setCaptureWindow(0);
         if (s.active == hwnd) activateNext(*self);
     } else if (!(flags & SWP_NOACTIVATE) && nowShown) {

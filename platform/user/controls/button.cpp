@@ -250,7 +250,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             RECT client;
             GetClientRect(hwnd, &client);
             POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
-            setPushed(hwnd, *b, PtInRect(&client, p) != FALSE);
+            // A held button repaints at every move, and so asks its parent for colours
+            // each time: a parent can follow a drag of the button by that.
+            b->pushed = PtInRect(&client, p) != FALSE;
+            redraw(hwnd);
         }
         return 0;
     case WM_LBUTTONUP: return b && b->tracking ? mouseUp(hwnd, *b) : 0;

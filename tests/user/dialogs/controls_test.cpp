@@ -129,3 +129,43 @@ TEST_F(DialogTest, ButtonsShowTheirKindAndState) {
 
 } // namespace
 } // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+// A push button on a plain window, held and moved: the parent hears of the press, a
+// colour request at every move and the click at the release.
+TEST_F(DialogTest, AHeldButtonAsksForColoursAtEveryMove) {
+    HWND button = CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE, 60, 4, 10, 20, owner, 13, 0, nullptr);
+    ASSERT_NE(button, 0);
+    backend.runUntilIdle();
+    clearLog();
+    POINT c = centreOf(button);
+    auto colourRequests = [this, button] {
+        int n = 0;
+        for (const usertest::Sent& s : of(owner, WM_CTLCOLOR))
+            n += LOWORD(s.lParam) == button && HIWORD(s.lParam) == CTLCOLOR_BTN;
+        return n;
+    };
+    backend.mouseDown(c.x, c.y);
+    backend.runUntilIdle();
+    auto notes = of(owner, WM_PARENTNOTIFY);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].wParam, WM_LBUTTONDOWN);
+    int before = colourRequests();
+    EXPECT_GE(before, 1);
+    for (int step = 1; step <= 3; ++step) {
+        backend.mouseMove(c.x + step, c.y);
+        backend.runUntilIdle();
+        EXPECT_EQ(colourRequests(), before + step) << "move " << step;
+    }
+    backend.mouseUp(c.x + 3, c.y);
+    backend.runUntilIdle();
+    auto clicks = of(owner, WM_COMMAND);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].wParam, 13);
+    EXPECT_EQ(HIWORD(clicks[0].lParam), BN_CLICKED);
+}
+
+} // namespace
+} // namespace dialogtest

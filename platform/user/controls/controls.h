@@ -1,5 +1,9 @@
 // The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX) and
 // what they share: colours from the parent, notifications, fonts and per-window data.
+//
+// Left out: a LISTBOX class of its own (a combo box drops its own list), multi-line
+// edits, undo, a blinking caret, and timed auto-repeat: without timers a held scroll
+// arrow repeats as mouse moves come in.
 #pragma once
 
 #include "gdi.h"

@@ -350,3 +350,43 @@ TEST_F(DialogTest, TheDialogSitsAtItsTemplatePlaceFromTheOwner) {
 
 } // namespace
 } // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogTest, ANestedMessageBoxGivesTheFocusBackToTheDialog) {
+    int16_t answer = 0;
+    bool dialogDisabled = false;
+    int focusAfter = 0;
+    script({
+        [&] {
+            HWND d = GetActiveWindow();
+            SetFocus(GetDlgItem(d, kNumber));
+            PostMessage(d, WM_USER + 50, 0, 0);  // the dialog asks from inside its own loop
+        },
+        [&] {
+            dialogDisabled = !IsWindowEnabled(backend.findWindow("#32770", "Sample"));
+            backend.pressKey(VK_RETURN);
+        },
+        [&] {
+            focusAfter = GetDlgCtrlID(GetFocus());
+            backend.pressKey(VK_ESCAPE);
+        },
+    });
+    static int16_t* reply;
+    reply = &answer;
+    auto proc = [](HWND d, UINT message, WPARAM wParam, LPARAM lParam) -> BOOL {
+        if (message == WM_USER + 50) {
+            *reply = MessageBox(d, "Sure?", "Nested", MB_OKCANCEL);
+            return TRUE;
+        }
+        return SampleProc(d, message, wParam, lParam);
+    };
+    EXPECT_EQ(DialogBox(kInstance, "Sample", owner, proc), IDCANCEL);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_TRUE(dialogDisabled);
+    EXPECT_EQ(focusAfter, kNumber);
+}
+
+} // namespace
+} // namespace dialogtest

@@ -18,14 +18,14 @@ class ProgramDialogs : public DialogTest {
     static constexpr HINSTANCE kProgram = 0x0500;
 };
 
-// The width a control's text needs on one line in the control's font.
-int textWidth(HWND control, const char* text, UINT format) {
+// The size a control's text needs on one line in the control's font.
+SIZE textSize(HWND control, const char* text) {
     HDC dc = GetDC(control);
     SelectObject(dc, static_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0)));
     RECT r{0, 0, 0, 0};
-    DrawText(dc, text, -1, &r, format | DT_CALCRECT | DT_SINGLELINE);
+    DrawText(dc, text, -1, &r, DT_CALCRECT | DT_SINGLELINE);
     ReleaseDC(control, dc);
-    return r.right;
+    return {r.right, r.bottom};
 }
 
 TEST_F(ProgramDialogs, EveryTemplateShowsWithItsControlsInsideAndTextsWhole) {
@@ -59,7 +59,9 @@ TEST_F(ProgramDialogs, EveryTemplateShowsWithItsControlsInsideAndTextsWhole) {
             if ((label || button) && item.text && *item.text) {
                 int room = b.x - a.x;
                 if (button && kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON) room -= 16;  // the box and its gap
-                EXPECT_LE(textWidth(c, item.text, 0), room) << name << ": \"" << item.text << "\" is cut";
+                SIZE need = textSize(c, item.text);
+                EXPECT_LE(need.cx, room) << name << ": \"" << item.text << "\" is cut";
+                EXPECT_LE(need.cy, b.y - a.y) << name << ": \"" << item.text << "\" is cut below";
             }
         }
         std::string path = pngPath("dialog_" + name + ".png");
@@ -68,6 +70,37 @@ TEST_F(ProgramDialogs, EveryTemplateShowsWithItsControlsInsideAndTextsWhole) {
         DestroyWindow(d);
         pump();
     }
+}
+
+} // namespace
+} // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+std::vector<WORD> abortCommands;
+
+BOOL CALLBACK AbortProc(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) abortCommands.push_back(static_cast<WORD>(wParam));
+    return message == WM_INITDIALOG || message == WM_COMMAND;
+}
+
+// The printing progress box: modeless, shown by its own style, answering keys through
+// IsDialogMessage in the program's loop.
+TEST_F(ProgramDialogs, TheModelessProgressBoxShowsItselfAndTakesKeys) {
+    abortCommands.clear();
+    dialog = CreateDialog(kProgram, "PRINTABORT", owner, AbortProc);
+    ASSERT_NE(dialog, 0);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_TRUE(IsWindowEnabled(owner));  // modeless: the owner stays usable
+    pump();
+    EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDCANCEL);
+    key(VK_RETURN);
+    key(VK_ESCAPE);
+    EXPECT_EQ(abortCommands, (std::vector<WORD>{IDCANCEL, IDCANCEL}));
+    MSG msg{owner, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_FALSE(IsDialogMessage(dialog, &msg));  // not the dialog's message
+    DestroyWindow(dialog);
 }
 
 } // namespace

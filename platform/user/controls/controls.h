@@ -1,9 +1,9 @@
-// The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX) and
+// The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX, LISTBOX) and
 // what they share: colours from the parent, notifications, fonts and per-window data.
 //
-// Left out: a LISTBOX class of its own (a combo box drops its own list), multi-line
-// edits, undo, a blinking caret, and timed auto-repeat: without timers a held scroll
-// arrow repeats as mouse moves come in.
+// Left out: owner-drawn and multiple-selection list boxes, multi-line edits, undo, a
+// blinking caret, and timed auto-repeat: without timers a held scroll arrow repeats as
+// mouse moves come in.
 #pragma once
 
 #include "gdi.h"
@@ -60,6 +60,7 @@ LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 // The drop-down list of a combo box.
 LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
 
@@ -68,6 +69,7 @@ void resetStatics();
 void resetEdits();
 void resetScrollBars();
 void resetComboBoxes();
+void resetListBoxes();
 void resetControls();
 
 // The in-process clipboard the edit controls cut to and paste from: the headless and

@@ -169,3 +169,93 @@ TEST_F(DialogTest, AHeldButtonAsksForColoursAtEveryMove) {
 
 } // namespace
 } // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+class ListBoxTest : public DialogTest {
+  protected:
+    static constexpr WORD kList = 120;
+    HWND makeList(int rows) {
+        openSample();
+        HFONT font = static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
+        HDC dc = GetDC(dialog);
+        SelectObject(dc, font);
+        TEXTMETRIC tm;
+        GetTextMetrics(dc, &tm);
+        ReleaseDC(dialog, dc);
+        rowHeight = tm.tmHeight;
+        HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_SORT,
+                                 200, 10, 90, static_cast<int16_t>(rows * rowHeight + 2), dialog, kList, 0, nullptr);
+        SendMessage(list, WM_SETFONT, font, 0);
+        for (const char* s : {"plum", "apple", "kiwi", "fig", "lime", "pear", "date", "grape", "melon", "banana"})
+            SendMessage(list, LB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar(s)));
+        pump();
+        return list;
+    }
+    POINT rowPoint(HWND list, int row) {
+        POINT p{10, static_cast<int16_t>(row * rowHeight + rowHeight / 2)};
+        ClientToScreen(list, &p);
+        return p;
+    }
+    int notes(WORD code) const {
+        int n = 0;
+        for (auto [id, c] : commands) n += id == kList && c == code;
+        return n;
+    }
+    int rowHeight = 0;
+};
+
+TEST_F(ListBoxTest, SortsAndSelectsByMouseAndKeys) {
+    HWND list = makeList(4);
+    char text[16];
+    const char* sorted[] = {"apple", "banana", "date", "fig", "grape", "kiwi", "lime", "melon", "pear", "plum"};
+    ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 10);
+    for (int i = 0; i < 10; ++i) {
+        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), static_cast<LPARAM>(PtrToFar(text)));
+        EXPECT_STREQ(text, sorted[i]);
+    }
+    clickAt(rowPoint(list, 2));
+    EXPECT_EQ(GetFocus(), list);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(notes(LBN_SELCHANGE), 1);
+    struct Step {
+        WORD vk;
+        const char* typed;
+        int selection;
+        int top;
+    } steps[] = {{VK_DOWN, "", 3, 0}, {VK_DOWN, "", 4, 1}, {VK_END, "", 9, 6}, {VK_HOME, "", 0, 0},
+                 {'P', "p", 8, 5},   {'P', "p", 9, 6}};
+    for (const Step& s : steps) {
+        key(s.vk, 0, s.typed);
+        EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), s.selection) << "key " << s.vk;
+        EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), s.top) << "key " << s.vk;
+    }
+    EXPECT_EQ(notes(LBN_SELCHANGE), 7);
+    POINT p = rowPoint(list, 0);
+    backend.doubleClick(p.x, p.y);
+    pump();
+    EXPECT_EQ(notes(LBN_DBLCLK), 1);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 6);  // the top row after End was "lime"
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    EXPECT_EQ(notes(LBN_SELCHANGE), 8);  // the program's own choice is not announced
+    EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), static_cast<LPARAM>(PtrToFar("ME"))), 7);
+    EXPECT_EQ(SendMessage(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), static_cast<LPARAM>(PtrToFar("x"))), LB_ERR);
+}
+
+TEST_F(ListBoxTest, TheScrollBarComesWithTooManyItems) {
+    HWND list = makeList(4);
+    EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+    SendMessage(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 4);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 4);
+    SendMessage(list, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 6);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    SendMessage(list, LB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar("one")));
+    EXPECT_FALSE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 0);
+}
+
+} // namespace
+} // namespace dialogtest

@@ -1,58 +1,26 @@
 #include "platform/backend/sdl/keys.h"
 
+#include "user.h"
+
 namespace w16::sdl {
 
 namespace {
 
+// Keys Windows 3.1 reports with no name in user.h: F13 and up, and the punctuation keys,
+// named here by what they carry on a US keyboard.
 enum : WORD {
-    VK_CANCEL = 0x03,
-    VK_BACK = 0x08,
-    VK_TAB = 0x09,
-    VK_CLEAR = 0x0C,
-    VK_RETURN = 0x0D,
-    VK_SHIFT = 0x10,
-    VK_CONTROL = 0x11,
-    VK_MENU = 0x12,
-    VK_PAUSE = 0x13,
-    VK_CAPITAL = 0x14,
-    VK_ESCAPE = 0x1B,
-    VK_SPACE = 0x20,
-    VK_PRIOR = 0x21,
-    VK_NEXT = 0x22,
-    VK_END = 0x23,
-    VK_HOME = 0x24,
-    VK_LEFT = 0x25,
-    VK_UP = 0x26,
-    VK_RIGHT = 0x27,
-    VK_DOWN = 0x28,
-    VK_SELECT = 0x29,
-    VK_EXECUTE = 0x2B,
-    VK_SNAPSHOT = 0x2C,
-    VK_INSERT = 0x2D,
-    VK_DELETE = 0x2E,
-    VK_HELP = 0x2F,
-    VK_NUMPAD0 = 0x60,
-    VK_MULTIPLY = 0x6A,
-    VK_ADD = 0x6B,
-    VK_SEPARATOR = 0x6C,
-    VK_SUBTRACT = 0x6D,
-    VK_DECIMAL = 0x6E,
-    VK_DIVIDE = 0x6F,
-    VK_F1 = 0x70,
-    VK_F13 = 0x7C,
-    VK_NUMLOCK = 0x90,
-    VK_SCROLL = 0x91,
-    VK_OEM_1 = 0xBA,  // ;:
-    VK_OEM_PLUS = 0xBB,
-    VK_OEM_COMMA = 0xBC,
-    VK_OEM_MINUS = 0xBD,
-    VK_OEM_PERIOD = 0xBE,
-    VK_OEM_2 = 0xBF,  // /?
-    VK_OEM_3 = 0xC0,  // `~
-    VK_OEM_4 = 0xDB,  // [{
-    VK_OEM_5 = 0xDC,  // \|
-    VK_OEM_6 = 0xDD,  // ]}
-    VK_OEM_7 = 0xDE,  // '"
+    kF13 = 0x7C,
+    kSemicolon = 0xBA,
+    kPlus = 0xBB,
+    kComma = 0xBC,
+    kMinus = 0xBD,
+    kPeriod = 0xBE,
+    kSlash = 0xBF,
+    kBackQuote = 0xC0,
+    kLeftBracket = 0xDB,
+    kBackslash = 0xDC,
+    kRightBracket = 0xDD,
+    kQuote = 0xDE,
 };
 
 // Keypad keys without Num Lock move the caret, as Windows reports them.
@@ -60,7 +28,7 @@ WORD KeypadKey(SDL_Keycode key, bool numLock) {
     static constexpr WORD kNavigation[10] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT,
                                              VK_LEFT,   VK_CLEAR, VK_RIGHT, VK_HOME,
                                              VK_UP,     VK_PRIOR};
-    if (key == SDLK_KP_0) return numLock ? WORD{VK_NUMPAD0} : kNavigation[0];
+    if (key == SDLK_KP_0) return numLock ? VK_NUMPAD0 : kNavigation[0];
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
         const int digit = key - SDLK_KP_1 + 1;
         return numLock ? static_cast<WORD>(VK_NUMPAD0 + digit) : kNavigation[digit];
@@ -81,7 +49,7 @@ WORD FromKeycode(SDL_Keycode key, bool numLock) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<WORD>('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<WORD>(key);
     if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<WORD>(VK_F1 + (key - SDLK_F1));
-    if (key >= SDLK_F13 && key <= SDLK_F16) return static_cast<WORD>(VK_F13 + (key - SDLK_F13));
+    if (key >= SDLK_F13 && key <= SDLK_F16) return static_cast<WORD>(kF13 + (key - SDLK_F13));
     if (WORD keypad = KeypadKey(key, numLock)) return keypad;
     switch (key) {
     case SDLK_BACKSPACE: return VK_BACK;
@@ -113,17 +81,17 @@ WORD FromKeycode(SDL_Keycode key, bool numLock) {
     case SDLK_CANCEL: return VK_CANCEL;
     case SDLK_NUMLOCKCLEAR: return VK_NUMLOCK;
     case SDLK_SCROLLLOCK: return VK_SCROLL;
-    case SDLK_SEMICOLON: return VK_OEM_1;
-    case SDLK_EQUALS: return VK_OEM_PLUS;
-    case SDLK_COMMA: return VK_OEM_COMMA;
-    case SDLK_MINUS: return VK_OEM_MINUS;
-    case SDLK_PERIOD: return VK_OEM_PERIOD;
-    case SDLK_SLASH: return VK_OEM_2;
-    case SDLK_BACKQUOTE: return VK_OEM_3;
-    case SDLK_LEFTBRACKET: return VK_OEM_4;
-    case SDLK_BACKSLASH: return VK_OEM_5;
-    case SDLK_RIGHTBRACKET: return VK_OEM_6;
-    case SDLK_QUOTE: return VK_OEM_7;
+    case SDLK_SEMICOLON: return kSemicolon;
+    case SDLK_EQUALS: return kPlus;
+    case SDLK_COMMA: return kComma;
+    case SDLK_MINUS: return kMinus;
+    case SDLK_PERIOD: return kPeriod;
+    case SDLK_SLASH: return kSlash;
+    case SDLK_BACKQUOTE: return kBackQuote;
+    case SDLK_LEFTBRACKET: return kLeftBracket;
+    case SDLK_BACKSLASH: return kBackslash;
+    case SDLK_RIGHTBRACKET: return kRightBracket;
+    case SDLK_QUOTE: return kQuote;
     default: return 0;
     }
 }

@@ -1,0 +1,59 @@
+// w16::Region: a set of pixels kept as disjoint rectangles.
+//
+// Rectangles follow the Win16 convention everywhere in the layer: a RECT covers
+// left <= x < right and top <= y < bottom, so a rectangle whose right equals its left
+// (or whose bottom equals its top) is empty, and two rectangles sharing an edge
+// value do not overlap.
+//
+// The rectangles are kept in a canonical banded form: sorted by top, then by left;
+// rectangles of one band share top and bottom and neither touch nor overlap; bands
+// with the same columns that touch vertically are merged. Two regions covering the
+// same pixels therefore hold the same rectangles, and == compares them directly.
+//
+// One type serves invalid regions, paint clipping and backend flushes.
+// Left out: non-rectangular (elliptic, polygonal) regions.
+#pragma once
+
+#include "wintypes.h"
+
+#include <vector>
+
+namespace w16 {
+
+bool IsEmptyRect(const RECT& r);
+RECT IntersectRects(const RECT& a, const RECT& b);  // empty rectangles come back as {0,0,0,0}
+RECT OffsetRectBy(const RECT& r, int dx, int dy);   // coordinates saturate at the int16 range
+
+class Region {
+  public:
+    Region() = default;
+    explicit Region(const RECT& r);
+
+    bool isEmpty() const { return rects_.empty(); }
+    bool contains(int x, int y) const;
+    // The smallest rectangle holding every pixel; {0,0,0,0} when empty.
+    RECT bounds() const;
+
+    void clear() { rects_.clear(); }
+    Region& unite(const Region& other);
+    Region& unite(const RECT& r) { return unite(Region(r)); }
+    Region& intersect(const Region& other);
+    Region& intersect(const RECT& r) { return intersect(Region(r)); }
+    Region& subtract(const Region& other);
+    Region& subtract(const RECT& r) { return subtract(Region(r)); }
+    Region& offset(int dx, int dy);
+
+    const std::vector<RECT>& rects() const { return rects_; }
+    std::vector<RECT>::const_iterator begin() const { return rects_.begin(); }
+    std::vector<RECT>::const_iterator end() const { return rects_.end(); }
+
+    bool operator==(const Region& other) const;
+
+  private:
+    enum class Op { Unite, Intersect, Subtract };
+    static Region combine(const Region& a, const Region& b, Op op);
+
+    std::vector<RECT> rects_;
+};
+
+} // namespace w16

@@ -1,0 +1,119 @@
+// GetWindowsDirectory, GetSystemDirectory and the path mapping under them.
+#include "platform/kernel/paths.h"
+
+#include "kernel.h"
+#include "platform/kernel/text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace w16 {
+
+namespace {
+
+std::string Replace(std::string_view path, char from, char to) {
+    std::string out(path);
+    std::replace(out.begin(), out.end(), from, to);
+    return out;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return "/";
+}
+
+void MakeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos) return;
+    }
+}
+
+} // namespace
+
+std::string ToHostSeparators(std::string_view path) { return Replace(path, '\\', '/'); }
+std::string ToWindowsSeparators(std::string_view path) { return Replace(path, '/', '\\'); }
+
+std::string_view FinalComponent(std::string_view hostPath) {
+    size_t slash = hostPath.rfind('/');
+    return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
+}
+
+std::string_view FolderOf(std::string_view hostPath) {
+    size_t slash = hostPath.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+bool HasFolder(std::string_view given) { return given.find_first_of("\\/") != std::string_view::npos; }
+
+std::string ResolvePath(std::string_view given) {
+    std::string path = ToHostSeparators(given);
+    std::string_view name = FinalComponent(path);
+    if (name.empty() || Exists(path)) return path;
+    std::string folder(FolderOf(path));
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return path;
+    // Sorted, so that a folder holding two spellings always yields the same one.
+    std::vector<std::string> matches;
+    while (const dirent* entry = ::readdir(dir))
+        if (EqualNoCase(entry->d_name, name)) matches.emplace_back(entry->d_name);
+    ::closedir(dir);
+    if (matches.empty()) return path;
+    std::sort(matches.begin(), matches.end());
+    return path.substr(0, path.size() - name.size()) + matches.front();
+}
+
+std::string WindowsDirectory() {
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string base = config && config[0] == '/' ? config : HomeDirectory() + "/.config";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    std::string folder = base + "/biorhythm";
+    MakeFolders(folder);
+    return folder;
+}
+
+std::string ExecutablePath() {
+    std::vector<char> buffer(4096);
+    ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length <= 0 || static_cast<size_t>(length) >= buffer.size()) return "";
+    return std::string(buffer.data(), length);
+}
+
+std::string SystemDirectory() {
+    std::string exe = ExecutablePath();
+    return exe.empty() ? std::string(".") : std::string(FolderOf(exe));
+}
+
+UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size) {
+    std::string path = ToWindowsSeparators(hostPath);
+    if (path.size() + 1 > size) {
+        if (size > 0) buffer[0] = '\0';
+        return static_cast<UINT>(std::min<size_t>(path.size() + 1, 0xFFFF));
+    }
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    return static_cast<UINT>(path.size());
+}
+
+} // namespace w16
+
+UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
+    return w16::CopyWindowsPath(w16::WindowsDirectory(), buffer, size);
+}
+
+UINT GetSystemDirectory(LPSTR buffer, UINT size) {
+    return w16::CopyWindowsPath(w16::SystemDirectory(), buffer, size);
+}

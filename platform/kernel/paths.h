@@ -1,0 +1,33 @@
+// Host paths for the Windows-style paths of the program. Given paths may use '\' or '/';
+// returned paths use '\'. The Windows directory is the user's configuration folder,
+// $XDG_CONFIG_HOME/biorhythm (default ~/.config/biorhythm), read from the environment on
+// every use; the system directory is the folder of the running executable.
+#pragma once
+
+#include "wintypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace w16 {
+
+std::string ToHostSeparators(std::string_view path);
+std::string ToWindowsSeparators(std::string_view path);
+
+// The host path for a given path: when the exact last component does not exist but one
+// in its folder matches ignoring case, that one.
+std::string ResolvePath(std::string_view given);
+
+std::string_view FinalComponent(std::string_view hostPath);
+std::string_view FolderOf(std::string_view hostPath);
+bool HasFolder(std::string_view given);
+
+std::string WindowsDirectory(); // host form, created if missing
+std::string SystemDirectory();  // host form
+std::string ExecutablePath();   // host form
+
+// Copies a host path in Windows form the way GetWindowsDirectory does: the length without
+// the zero, or when the buffer is too small the size it needs (and an empty string).
+UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size);
+
+} // namespace w16

@@ -1,0 +1,162 @@
+#include "platform/kernel/profiletext.h"
+
+#include "platform/kernel/check.h"
+#include "platform/kernel/text.h"
+
+#include <cstddef>
+
+namespace w16 {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    for (const auto& known : names)
+        if (EqualNoCase(known, name)) return;
+    names.push_back(name);
+}
+
+} // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+ProfileText::ProfileText(std::string_view bytes) {
+    size_t firstEnd = bytes.find('\n');
+    bool crlf = firstEnd != std::string_view::npos && firstEnd > 0 && bytes[firstEnd - 1] == '\r';
+    if (crlf) eol_ = "\r\n";
+    while (!bytes.empty()) {
+        size_t end = bytes.find('\n');
+        std::string_view raw = bytes.substr(0, end);
+        if (crlf && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        lines_.push_back(Parse(std::string(raw)));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+}
+
+ProfileText::Line ProfileText::Parse(std::string raw) {
+    Line line;
+    std::string_view text = TrimBlanks(raw);
+    if (!text.empty() && text.front() == '[') {
+        size_t close = text.find(']');
+        if (close != std::string_view::npos) {
+            line.kind = Kind::Section;
+            line.name = TrimBlanks(text.substr(1, close - 1));
+        }
+    } else if (!text.empty() && text.front() != ';') {
+        size_t equals = text.find('=');
+        std::string_view key = TrimBlanks(text.substr(0, equals));
+        if (equals != std::string_view::npos && !key.empty()) {
+            line.kind = Kind::Key;
+            line.name = key;
+            line.value = TrimBlanks(text.substr(equals + 1));
+        }
+    }
+    line.raw = std::move(raw);
+    return line;
+}
+
+size_t ProfileText::findSection(std::string_view section) const {
+    std::string_view wanted = TrimBlanks(section);
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section && EqualNoCase(lines_[i].name, wanted)) return i;
+    return lines_.size();
+}
+
+size_t ProfileText::sectionEnd(size_t header) const {
+    size_t i = header + 1;
+    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+    return i;
+}
+
+std::vector<std::string> ProfileText::sectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& line : lines_)
+        if (line.kind == Kind::Section) AddOnce(names, line.name);
+    return names;
+}
+
+std::vector<std::string> ProfileText::keyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    size_t header = findSection(section);
+    if (header == lines_.size()) return names;
+    for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+        if (lines_[i].kind == Kind::Key) AddOnce(names, lines_[i].name);
+    return names;
+}
+
+std::optional<std::string> ProfileText::value(std::string_view section,
+                                              std::string_view key) const {
+    size_t header = findSection(section);
+    if (header == lines_.size()) return std::nullopt;
+    std::string_view wanted = TrimBlanks(key);
+    for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, wanted))
+            return lines_[i].value;
+    return std::nullopt;
+}
+
+bool ProfileText::CanStore(std::string_view section, std::string_view key,
+                           std::string_view value) {
+    auto oneLine = [](std::string_view text) { return text.find_first_of("\r\n") == text.npos; };
+    section = TrimBlanks(section);
+    key = TrimBlanks(key);
+    return oneLine(section) && oneLine(key) && oneLine(value) && !section.empty() &&
+           section.find(']') == section.npos && !key.empty() && key.find('=') == key.npos &&
+           key.front() != '[' && key.front() != ';';
+}
+
+void ProfileText::set(std::string_view section, std::string_view key, std::string_view value) {
+    W16_CHECK(CanStore(section, key, value));
+    section = TrimBlanks(section);
+    key = TrimBlanks(key);
+    value = TrimBlanks(value);
+    size_t header = findSection(section);
+    if (header == lines_.size()) {
+        if (!lines_.empty() && !TrimBlanks(lines_.back().raw).empty()) lines_.push_back(Parse(""));
+        lines_.push_back(Parse("[" + std::string(section) + "]"));
+        lines_.push_back(Parse(std::string(key) + "=" + std::string(value)));
+        return;
+    }
+    size_t end = sectionEnd(header);
+    for (size_t i = header + 1; i < end; ++i) {
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, key)) {
+            lines_[i] = Parse(lines_[i].name + "=" + std::string(value));
+            return;
+        }
+    }
+    // After the section's last non-blank line, so the blank line before the next header stays.
+    size_t at = end;
+    while (at > header + 1 && TrimBlanks(lines_[at - 1].raw).empty()) --at;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  Parse(std::string(key) + "=" + std::string(value)));
+}
+
+void ProfileText::removeKey(std::string_view section, std::string_view key) {
+    size_t header = findSection(section);
+    if (header == lines_.size()) return;
+    std::string_view wanted = TrimBlanks(key);
+    for (size_t i = sectionEnd(header); i-- > header + 1;)
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, wanted))
+            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void ProfileText::removeSection(std::string_view section) {
+    // Every copy goes, so that no later duplicate surfaces in its place.
+    for (size_t header = findSection(section); header != lines_.size();
+         header = findSection(section))
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
+}
+
+std::string ProfileText::text() const {
+    std::string out;
+    for (const auto& line : lines_) out += line.raw + eol_;
+    return out;
+}
+
+} // namespace w16

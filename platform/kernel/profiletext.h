@@ -1,0 +1,56 @@
+// The text of a profile (INI) file: "[section]" headers, "key=value" lines, ';' comments.
+// Names compare ignoring ASCII case and the first match wins; whitespace around names and
+// values does not count. Every line the edits do not touch (comments, blank lines, junk,
+// keys outside any section) is kept as it stands, in order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace w16 {
+
+class ProfileText {
+  public:
+    ProfileText() = default;
+    explicit ProfileText(std::string_view bytes);
+
+    // Each name once, in file order, in the spelling of its first occurrence.
+    std::vector<std::string> sectionNames() const;
+    std::vector<std::string> keyNames(std::string_view section) const;
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+    // Replaces the first such key, or adds it at the end of the section, making the section
+    // at the end of the file if needed. Names and value must make one line that reads back
+    // the same (see CanStore).
+    void set(std::string_view section, std::string_view key, std::string_view value);
+    void removeKey(std::string_view section, std::string_view key);
+    void removeSection(std::string_view section);
+
+    static bool CanStore(std::string_view section, std::string_view key, std::string_view value);
+
+    // Lines end with the file's own line ending: CRLF when its first line had one.
+    std::string text() const;
+
+  private:
+    enum class Kind { Other, Section, Key };
+    struct Line {
+        std::string raw;
+        Kind kind = Kind::Other;
+        std::string name;
+        std::string value;
+    };
+    static Line Parse(std::string raw);
+    // The first header of the section, or lines_.size().
+    size_t findSection(std::string_view section) const;
+    // One past the last line of the section that starts at header.
+    size_t sectionEnd(size_t header) const;
+
+    std::vector<Line> lines_;
+    std::string eol_ = "\n";
+};
+
+std::string_view TrimBlanks(std::string_view text);
+
+} // namespace w16

@@ -1,0 +1,16 @@
+// Byte-string helpers shared by the kernel modules. Names in profiles, modules and
+// file names compare ignoring ASCII case only: bytes above 0x7F (Johab) compare exactly.
+#pragma once
+
+#include <string_view>
+
+namespace w16 {
+
+char AsciiLower(char c);
+// Negative, zero or positive like strcmp, over ASCII-lowered bytes.
+int CompareNoCase(std::string_view a, std::string_view b);
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
+
+} // namespace w16

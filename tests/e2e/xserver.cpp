@@ -64,8 +64,9 @@ std::unique_ptr<XServer> XServer::start(int width, int height, std::string& why)
     // Xvfb picks a free display itself and writes its number to the pipe when it is ready.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
+    // The read end first: it may itself be number 3.
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
     // It reports every display it finds taken while it looks for a free one.
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";

@@ -110,8 +110,9 @@ DWORD GlobalSize(HGLOBAL memory);
 
 // ---- modules ----
 
-// A resource or export named by number: the value travels in the pointer itself.
-#define MAKEINTRESOURCE(i) ((LPSTR)(uintptr_t)(WORD)(i))
+// A resource or export named by number: the value travels in the pointer itself. user.h
+// spells it the same way, so both headers may define it.
+#define MAKEINTRESOURCE(i) ((LPCSTR)(uintptr_t)(WORD)(i))
 
 HMODULE GetModuleHandle(LPCSTR moduleName);
 HINSTANCE LoadLibrary(LPCSTR fileName);
@@ -198,8 +199,8 @@ HMODULE RegisterBuiltinModule(BuiltinModule module);
 // The program's own instance, whose module file is the running executable.
 HINSTANCE ApplicationInstance();
 
-// Closes files, frees global memory and drops library load counts, for tests that start
-// clean. Registrations made through the hooks above stay. The configuration folder is read
+// Closes files, frees global memory, drops library load counts and the tests' write probe,
+// so tests start clean. Registrations made through the hooks above stay. The configuration folder is read
 // from the environment on every use, so a test points it elsewhere with XDG_CONFIG_HOME.
 void ResetKernel();
 

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace w16 {
 
@@ -39,6 +40,13 @@ mode_t ModeFor(const std::string& path) {
     return 0666 & ~mask;
 }
 
+// Renaming over a file would bypass its write protection, which writing in place obeys.
+bool WriteProtected(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return false;
+    return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         ssize_t written = ::write(fd, data.data(), data.size());
@@ -58,6 +66,7 @@ class Replacement {
         : target_(TargetOf(path)), folder_(FolderOf(target_)) {}
 
     Result<Done> run(std::string_view contents) {
+        if (WriteProtected(target_)) return Error{target_ + " is write-protected"};
         if (!step(WriteStep::CreateTemporary)) return abandoned();
         temporary_ = folder_ + "/." + std::string(FinalComponent(target_)) + ".XXXXXX";
         fd_ = ::mkstemp(temporary_.data());
@@ -68,9 +77,7 @@ class Replacement {
         ::fchmod(fd_, ModeFor(target_));
         if (!step(WriteStep::Write) || !WriteAll(fd_, contents)) return fail("cannot write");
         if (!step(WriteStep::Sync) || ::fsync(fd_) != 0) return fail("cannot flush");
-        int fd = fd_;
-        fd_ = -1;
-        if (!step(WriteStep::Close) || ::close(fd) != 0) return fail("cannot close");
+        if (!step(WriteStep::Close) || ::close(std::exchange(fd_, -1)) != 0) return fail("cannot close");
         if (!step(WriteStep::Rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0)
             return fail("cannot rename over");
         temporary_.clear();

@@ -1,7 +1,7 @@
 // Replacing a file so that readers and crashes see the old contents or the new, never a
 // mix: write a temporary file in the same folder, flush it to disk, rename it over the
 // old one, then flush the folder. A failed step removes the temporary file and leaves
-// the old file as it was.
+// the old file as it was. A file without write permission is not replaced.
 #pragma once
 
 #include "platform/kernel/result.h"

@@ -7,7 +7,6 @@
 #include "platform/kernel/internal.h"
 #include "platform/kernel/paths.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -65,7 +64,8 @@ int AccessFlags(UINT mode) {
 
 // Opens a regular file; a folder is refused, since reading it would only fail later.
 HFILE Open(const std::string& path, int flags, mode_t permissions, UINT* error) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
+    // Non-blocking, so that a pipe in the file's place cannot hang the open.
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions);
     if (fd < 0) {
         *error = ErrorCode(errno);
         return HFILE_ERROR;
@@ -130,8 +130,12 @@ Attempt TryOpen(LPCSTR fileName, UINT style) {
             // No descriptor behind it: hand out a handle that is at once free again.
             attempt.path = *builtin;
             attempt.file = static_cast<HFILE>(Files().add(std::make_unique<OpenedFile>(-1)));
-            if (attempt.file == 0) attempt.file = HFILE_ERROR;
-            else Files().remove(static_cast<WORD>(attempt.file));
+            if (attempt.file == 0) {
+                attempt.file = HFILE_ERROR;
+                attempt.error = kTooManyOpenFiles;
+            } else {
+                Files().remove(static_cast<WORD>(attempt.file));
+            }
             return attempt;
         }
         UINT error = kFileNotFound;
@@ -151,9 +155,8 @@ void Describe(LPOFSTRUCT info, const Attempt& attempt) {
     info->cBytes = sizeof *info;
     info->fFixedDisk = 1;
     info->nErrCode = attempt.file == HFILE_ERROR ? attempt.error : 0;
-    std::string path = w16::ToWindowsSeparators(Absolute(attempt.path));
-    size_t n = std::min(path.size(), sizeof info->szPathName - 1);
-    std::memcpy(info->szPathName, path.data(), n);
+    lstrcpyn(info->szPathName, w16::ToWindowsSeparators(Absolute(attempt.path)).c_str(),
+             sizeof info->szPathName);
 }
 
 } // namespace

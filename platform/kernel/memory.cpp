@@ -12,8 +12,9 @@
 
 namespace {
 
-// The largest block Windows 3.1 gives in 386 enhanced mode.
-constexpr DWORD kLargestBlock = 64u * 1024 * 1024;
+// The largest block 386 enhanced mode can address: 16 MB less 64 KB. Windows itself may
+// hand out a larger handle that faults past this size; here the allocation fails.
+constexpr DWORD kLargestBlock = 16u * 1024 * 1024 - 64 * 1024;
 
 struct Block {
     std::unique_ptr<std::byte[]> data;

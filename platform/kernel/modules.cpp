@@ -8,10 +8,8 @@
 #include "platform/kernel/paths.h"
 #include "platform/kernel/text.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace w16 {
@@ -165,9 +163,6 @@ int16_t GetModuleFileName(HINSTANCE instance, LPSTR buffer, int16_t size) {
     std::string path = module->kind == w16::Kind::Program
                            ? w16::ExecutablePath()
                            : w16::SystemDirectory() + "/" + module->info.fileName;
-    path = w16::ToWindowsSeparators(path);
-    size_t n = std::min(path.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, path.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int16_t>(n);
+    lstrcpyn(buffer, w16::ToWindowsSeparators(path).c_str(), size);
+    return lstrlen(buffer);
 }

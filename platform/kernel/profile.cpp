@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <optional>
-#include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,17 +27,27 @@ std::string ProfilePath(LPCSTR fileName) {
 // The file's bytes; nothing when it does not exist; an error when it exists but cannot be
 // read, so that a write never replaces a file it could not read.
 w16::Result<std::optional<std::string>> Load(const std::string& path) {
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) {
+    // Non-blocking, so that a pipe in the file's place cannot hang the open.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
-        return w16::Error{"cannot examine " + path};
+        return w16::Error{"cannot open " + path};
     }
-    if (!S_ISREG(info.st_mode)) return w16::Error{path + " is not a file"};
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in && !in.eof()) return w16::Error{"cannot read " + path};
-    return std::optional<std::string>(bytes.str());
+    struct stat info;
+    std::string bytes;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    for (char chunk[65536]; ok;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return w16::Error{"cannot read " + path};
+    return std::optional<std::string>(std::move(bytes));
 }
 
 w16::ProfileText Read(LPCSTR fileName) {
@@ -49,11 +59,8 @@ w16::ProfileText Read(LPCSTR fileName) {
 // A NUL byte in the file ends the value, so the count always matches the string.
 int16_t CopyValue(std::string_view text, LPSTR buffer, int16_t size) {
     if (size <= 0) return 0;
-    text = text.substr(0, text.find('\0'));
-    size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return static_cast<int16_t>(n);
+    lstrcpyn(buffer, std::string(text.substr(0, text.find('\0'))).c_str(), size);
+    return lstrlen(buffer);
 }
 
 // Zero-terminated names and a final zero. When they do not fit, the last name is cut

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kLimit = 1024;
 
-struct Spec {
+struct Field {
     bool left = false;
     bool zero = false;
     bool alternate = false;
@@ -55,19 +55,19 @@ std::string Digits(uint32_t value, unsigned base, bool upper) {
 }
 
 // Lays out sign or prefix, zero padding and digits within the field width.
-void PutField(Output& out, const Spec& spec, const std::string& prefix, std::string body) {
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && body == "0") body.clear();
-        if (body.size() < static_cast<size_t>(spec.precision))
-            body.insert(0, spec.precision - body.size(), '0');
+void PutField(Output& out, const Field& field, const std::string& prefix, std::string body) {
+    if (field.precision >= 0) {
+        if (field.precision == 0 && body == "0") body.clear();
+        if (body.size() < static_cast<size_t>(field.precision))
+            body.insert(0, field.precision - body.size(), '0');
     }
     size_t length = prefix.size() + body.size();
-    size_t fill = spec.width > length ? spec.width - length : 0;
-    if (spec.left) {
+    size_t fill = field.width > length ? field.width - length : 0;
+    if (field.left) {
         out.put(prefix);
         out.put(body);
         out.pad(fill, ' ');
-    } else if (spec.zero && spec.precision < 0) {
+    } else if (field.zero && field.precision < 0) {
         out.put(prefix);
         out.pad(fill, '0');
         out.put(body);
@@ -78,30 +78,30 @@ void PutField(Output& out, const Spec& spec, const std::string& prefix, std::str
     }
 }
 
-void PutText(Output& out, const Spec& spec, std::string s) {
-    if (spec.precision >= 0 && s.size() > static_cast<size_t>(spec.precision))
-        s.resize(spec.precision);
-    Spec plain = spec;
+void PutText(Output& out, const Field& field, std::string s) {
+    if (field.precision >= 0 && s.size() > static_cast<size_t>(field.precision))
+        s.resize(field.precision);
+    Field plain = field;
     plain.zero = false;
     plain.precision = -1;
     PutField(out, plain, "", s);
 }
 
-void PutNumber(Output& out, const Spec& spec, char conversion, int raw) {
+void PutNumber(Output& out, const Field& field, char conversion, int raw) {
     if (conversion == 'd' || conversion == 'i') {
-        int32_t value = spec.isLong ? raw : static_cast<int16_t>(raw);
+        int32_t value = field.isLong ? raw : static_cast<int16_t>(raw);
         uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : value;
-        PutField(out, spec, value < 0 ? "-" : "", Digits(magnitude, 10, false));
+        PutField(out, field, value < 0 ? "-" : "", Digits(magnitude, 10, false));
         return;
     }
-    uint32_t value = spec.isLong ? static_cast<uint32_t>(raw) : static_cast<uint16_t>(raw);
+    uint32_t value = field.isLong ? static_cast<uint32_t>(raw) : static_cast<uint16_t>(raw);
     if (conversion == 'u') {
-        PutField(out, spec, "", Digits(value, 10, false));
+        PutField(out, field, "", Digits(value, 10, false));
         return;
     }
     bool upper = conversion == 'X';
-    std::string prefix = spec.alternate && value != 0 ? (upper ? "0X" : "0x") : "";
-    PutField(out, spec, prefix, Digits(value, 16, upper));
+    std::string prefix = field.alternate && value != 0 ? (upper ? "0X" : "0x") : "";
+    PutField(out, field, prefix, Digits(value, 16, upper));
 }
 
 size_t ReadCount(const char*& p) {
@@ -120,20 +120,20 @@ int16_t wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
             continue;
         }
         const char* start = p++;
-        Spec spec;
+        Field field;
         for (;; ++p) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '0') spec.zero = true;
-            else if (*p == '#') spec.alternate = true;
+            if (*p == '-') field.left = true;
+            else if (*p == '0') field.zero = true;
+            else if (*p == '#') field.alternate = true;
             else break;
         }
-        spec.width = ReadCount(p);
+        field.width = ReadCount(p);
         if (*p == '.') {
             ++p;
-            spec.precision = static_cast<int>(ReadCount(p));
+            field.precision = static_cast<int>(ReadCount(p));
         }
         if (*p == 'l' || *p == 'L') {
-            spec.isLong = true;
+            field.isLong = true;
             ++p;
         }
         switch (*p) {
@@ -141,11 +141,11 @@ int16_t wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
         case 'i':
         case 'u':
         case 'x':
-        case 'X': PutNumber(out, spec, *p, va_arg(args, int)); break;
-        case 'c': PutText(out, spec, std::string(1, static_cast<char>(va_arg(args, int)))); break;
+        case 'X': PutNumber(out, field, *p, va_arg(args, int)); break;
+        case 'c': PutText(out, field, std::string(1, static_cast<char>(va_arg(args, int)))); break;
         case 's': {
             const char* text = va_arg(args, const char*);
-            PutText(out, spec, text ? text : "(null)");
+            PutText(out, field, text ? text : "(null)");
             break;
         }
         case '\0':

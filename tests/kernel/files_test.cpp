@@ -1,14 +1,10 @@
 // OpenFile and the _l file functions.
 #include "tempconfig.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string Windows(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 std::string SystemDir() {
     char buffer[512];
@@ -91,12 +87,18 @@ TEST_F(Files, ReadSeekAndClose) {
     EXPECT_EQ(_llseek(file, 0, FILE_BEGIN), HFILE_ERROR);
 }
 
-TEST_F(Files, FoldersAreNotFiles) {
-    std::filesystem::create_directories(windowsDir() / "HANBIO.FNT");
-    OFSTRUCT info;
-    EXPECT_EQ(OpenFile("HANBIO.FNT", &info, OF_READ), HFILE_ERROR);
-    EXPECT_EQ(OpenFile("HANBIO.FNT", &info, OF_EXIST), HFILE_ERROR);
-    EXPECT_EQ(_lopen(Windows((windowsDir() / "HANBIO.FNT").string()).c_str(), READ), HFILE_ERROR);
+TEST_F(Files, FoldersAndPipesAreNotFiles) {
+    for (bool pipe : {false, true}) {
+        std::filesystem::remove_all(windowsDir());
+        std::filesystem::create_directories(pipe ? windowsDir() : windowsDir() / "FOLDER.DAT");
+        if (pipe) {
+            ASSERT_EQ(::mkfifo((windowsDir() / "FOLDER.DAT").c_str(), 0600), 0);
+        }
+        OFSTRUCT info;
+        EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_READ), HFILE_ERROR);
+        EXPECT_EQ(OpenFile("FOLDER.DAT", &info, OF_EXIST), HFILE_ERROR);
+        EXPECT_EQ(_lopen(Windows((windowsDir() / "FOLDER.DAT").string()).c_str(), READ), HFILE_ERROR);
+    }
 }
 
 TEST_F(Files, PromptAsksUntilTheFileComesOrTheUserCancels) {

@@ -37,10 +37,11 @@ TEST_F(Memory, BlocksAreZeroedOnRequestSizedAndHandledInTheKernelRange) {
 }
 
 TEST_F(Memory, SizesWindowsCannotGiveFail) {
-    for (DWORD size : {64u * 1024 * 1024 + 1, 0x8000'0000u, 0xFFFF'FFFFu}) {
+    const DWORD largestBlock = 16u * 1024 * 1024 - 64 * 1024;
+    for (DWORD size : {largestBlock + 1, 0x8000'0000u, 0xFFFF'FFFFu}) {
         EXPECT_EQ(GlobalAlloc(GHND, size), 0) << size;
     }
-    HGLOBAL largest = GlobalAlloc(GMEM_MOVEABLE, 64u * 1024 * 1024);
+    HGLOBAL largest = GlobalAlloc(GHND, largestBlock);
     EXPECT_NE(largest, 0);
     GlobalFree(largest);
 }

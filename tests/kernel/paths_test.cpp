@@ -2,14 +2,10 @@
 // buffers that are too small get Windows' answer.
 #include "tempconfig.h"
 
+#include <optional>
 #include <unistd.h>
 
 namespace {
-
-std::string Windows(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 std::string Executable() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
@@ -25,7 +21,7 @@ TEST_F(Paths, WindowsDirectoryIsTheConfigurationFolderCreatedOnDemand) {
 
 TEST_F(Paths, WindowsDirectoryFallsBackToHome) {
     const char* home = std::getenv("HOME");
-    std::string savedHome = home ? home : "";
+    std::optional<std::string> savedHome = home ? std::optional<std::string>(home) : std::nullopt;
     ::setenv("HOME", root_.c_str(), 1);
     for (const char* config : {static_cast<const char*>(nullptr), "", "relative/path"}) {
         if (config) ::setenv("XDG_CONFIG_HOME", config, 1);
@@ -35,7 +31,8 @@ TEST_F(Paths, WindowsDirectoryFallsBackToHome) {
         EXPECT_EQ(buffer, Windows((root_ / ".config" / "biorhythm").string())) << (config ? config : "unset");
     }
     EXPECT_TRUE(std::filesystem::is_directory(root_ / ".config" / "biorhythm"));
-    ::setenv("HOME", savedHome.c_str(), 1);
+    if (savedHome) ::setenv("HOME", savedHome->c_str(), 1);
+    else ::unsetenv("HOME");
 }
 
 TEST_F(Paths, TooSmallBufferGetsTheNeededSize) {

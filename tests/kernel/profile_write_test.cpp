@@ -4,6 +4,7 @@
 #include "tempconfig.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,10 @@ namespace {
 
 using w16::ProbeAction;
 using w16::WriteStep;
+
+size_t OpenDescriptors() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
 
 struct Edit {
     const char* section;
@@ -111,10 +116,32 @@ TEST_F(ProfileWrite, ALinkStaysALinkToTheReplacedFile) {
     EXPECT_EQ(ReadBytes(root_ / "real.ini"), "[S]\nA=2\n");
 }
 
-TEST_F(ProfileWrite, AFolderInTheFilesPlaceIsNotReplaced) {
-    std::filesystem::create_directories(file());
-    EXPECT_FALSE(WritePrivateProfileString("S", "A", "1", "BIOINFO.INI"));
-    EXPECT_TRUE(std::filesystem::is_directory(file()));
+TEST_F(ProfileWrite, AReadOnlyFileStaysAsItIs) {
+    WriteBytes(file(), "[S]\nA=1\n");
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    EXPECT_FALSE(WritePrivateProfileString("S", "A", "2", "BIOINFO.INI"));
+    EXPECT_EQ(ReadBytes(file()), "[S]\nA=1\n");
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(WritePrivateProfileString("S", "A", "2", "BIOINFO.INI"));
+    EXPECT_EQ(std::filesystem::status(file()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read)
+        << "the replacement keeps the file's permissions";
+}
+
+TEST_F(ProfileWrite, AFolderOrPipeInTheFilesPlaceIsLeftAlone) {
+    for (bool pipe : {false, true}) {
+        std::filesystem::remove_all(windowsDir());
+        std::filesystem::create_directories(pipe ? windowsDir() : file());
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+        }
+        char buffer[8];
+        EXPECT_EQ(GetPrivateProfileString("S", "A", "dflt", buffer, 8, "BIOINFO.INI"), 4);
+        EXPECT_FALSE(WritePrivateProfileString("S", "A", "1", "BIOINFO.INI"));
+        EXPECT_EQ(std::filesystem::status(file()).type(),
+                  pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::directory);
+    }
 }
 
 // Stop the write before each step, either as a failed system call or as a killed process:
@@ -124,6 +151,7 @@ TEST_F(ProfileWrite, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
     const std::string after = "; kept\n[S]\nA=new\n";
     const WriteStep steps[] = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Sync,
                                WriteStep::Close,           WriteStep::Rename, WriteStep::SyncFolder};
+    const size_t descriptors = OpenDescriptors();
     for (WriteStep stop : steps) {
         for (ProbeAction action : {ProbeAction::Fail, ProbeAction::Abandon}) {
             SCOPED_TRACE(static_cast<int>(stop) * 10 + static_cast<int>(action));
@@ -145,6 +173,7 @@ TEST_F(ProfileWrite, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
             EXPECT_STREQ(buffer, renamed ? "new" : "old");
         }
     }
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "no write leaves a file open";
 }
 
 // A real kill at a random moment, many times over a large file.

@@ -14,6 +14,12 @@
 #include <sstream>
 #include <string>
 
+// A host path as the layer returns it.
+inline std::string Windows(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 class TempConfig : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -1,0 +1,341 @@
+#include "platform/gdi/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <strings.h>
+#include <tuple>
+
+namespace w16 {
+
+namespace {
+
+struct FaceMapping {
+    const char* windowsName;
+    const char* family;   // the installed, metric-compatible family
+    int16_t fontType;     // what EnumFonts reports for the Windows name
+    BYTE pitchAndFamily;
+    bool alwaysBold;      // the system font is bold only
+};
+
+constexpr FaceMapping kMappings[] = {
+    {"System", "Liberation Sans", RASTER_FONTTYPE, VARIABLE_PITCH | FF_SWISS, true},
+    {"Helv", "Liberation Sans", RASTER_FONTTYPE, VARIABLE_PITCH | FF_SWISS, false},
+    {"MS Sans Serif", "Liberation Sans", RASTER_FONTTYPE, VARIABLE_PITCH | FF_SWISS, false},
+    {"Arial", "Liberation Sans", TRUETYPE_FONTTYPE, VARIABLE_PITCH | FF_SWISS, false},
+    {"Tms Rmn", "Liberation Serif", RASTER_FONTTYPE, VARIABLE_PITCH | FF_ROMAN, false},
+    {"Times New Roman", "Liberation Serif", TRUETYPE_FONTTYPE, VARIABLE_PITCH | FF_ROMAN, false},
+    {"MS Serif", "Liberation Serif", RASTER_FONTTYPE, VARIABLE_PITCH | FF_ROMAN, false},
+    {"Roman", "Liberation Serif", 0, VARIABLE_PITCH | FF_ROMAN, false},
+    {"Courier", "Liberation Mono", RASTER_FONTTYPE, FIXED_PITCH | FF_MODERN, false},
+    {"Courier New", "Liberation Mono", TRUETYPE_FONTTYPE, FIXED_PITCH | FF_MODERN, false},
+};
+
+const FaceMapping* MappingFor(const char* face) {
+    for (const FaceMapping& m : kMappings)
+        if (strcasecmp(m.windowsName, face) == 0) return &m;
+    return nullptr;
+}
+
+// The family for bytes that name no face, chosen by the pitch and family bits.
+const char* FallbackFamily(BYTE pitchAndFamily) {
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return "Liberation Mono";
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return "Liberation Serif";
+    return "Liberation Sans";
+}
+
+// Windows-1252 for 0x80-0x9F; the other bytes are Latin-1.
+char32_t UnicodeOf(BYTE ch) {
+    static constexpr char32_t k80[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    return ch >= 0x80 && ch < 0xA0 ? k80[ch - 0x80] : ch;
+}
+
+struct FreeType {
+    FT_Library library = nullptr;
+    FreeType() {
+        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    }
+    ~FreeType() {
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+FT_Library Library() {
+    static FreeType freetype;
+    return freetype.library;
+}
+
+struct FaceCloser {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+
+// The file fontconfig picks for a family and style; empty when the family it finds is
+// another one (fontconfig always answers something).
+std::string MatchFile(const char* family, bool bold, bool italic, bool exact) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string file;
+    if (match) {
+        FcChar8* path = nullptr;
+        FcChar8* found = nullptr;
+        const bool sameFamily = FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+                                strcasecmp(reinterpret_cast<const char*>(found), family) == 0;
+        if ((sameFamily || !exact) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+            file = reinterpret_cast<const char*>(path);
+        FcPatternDestroy(match);
+    }
+    return file;
+}
+
+// Weights of the lower-case letters and the space in running text, per thousand.
+constexpr int kLetterWeights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                    56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+
+struct VerticalMetrics {
+    int ascent, descent;
+};
+
+VerticalMetrics CellAt(FT_Face face, int ppem) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const double up = face->units_per_EM;
+    const double a = os2 ? os2->usWinAscent : face->ascender;
+    const double d = os2 ? os2->usWinDescent : -face->descender;
+    // Rounded up, as bitmap fonts keep room for every accent and descender.
+    return {static_cast<int>(std::ceil(a * ppem / up - 1e-6)), static_cast<int>(std::ceil(d * ppem / up - 1e-6))};
+}
+
+bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
+    const char32_t code = UnicodeOf(ch);
+    const FT_UInt index = code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    out.left = slot->bitmap_left;
+    out.top = slot->bitmap_top;
+    out.width = static_cast<int>(bm.width);
+    out.height = static_cast<int>(bm.rows);
+    out.pitch = (out.width + 7) / 8;
+    out.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    out.bits.assign(static_cast<size_t>(out.pitch) * out.height, 0);
+    for (int y = 0; y < out.height; ++y) {
+        const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
+        for (int x = 0; x < out.width; ++x) {
+            const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
+            if (ink) out.bits[static_cast<size_t>(y) * out.pitch + (x >> 3)] |= static_cast<uint8_t>(0x80 >> (x & 7));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+RealFont::~RealFont() = default;
+
+int RealFont::width(const char* text, size_t count) const {
+    int w = 0;
+    for (size_t i = 0; i < count; ++i) w += advance(static_cast<BYTE>(text[i]));
+    return w;
+}
+
+Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request, int dpi) {
+    FT_Library library = Library();
+    if (!library) return Error{"FreeType could not start"};
+
+    char requested[LF_FACESIZE + 1] = {};
+    std::memcpy(requested, request.lfFaceName, LF_FACESIZE);
+    const FaceMapping* mapping = MappingFor(requested);
+    const bool bold = request.lfWeight >= FW_SEMIBOLD || (mapping && mapping->alwaysBold);
+    const bool italic = request.lfItalic != 0;
+    std::string file, faceName;
+    if (mapping) {
+        file = MatchFile(mapping->family, bold, italic, true);
+        faceName = mapping->windowsName;
+    } else if (requested[0]) {
+        file = MatchFile(requested, bold, italic, true);
+        faceName = requested;
+    }
+    if (file.empty()) {
+        const char* family = FallbackFamily(request.lfPitchAndFamily);
+        file = MatchFile(family, bold, italic, false);
+        const FaceMapping* shown = MappingFor((request.lfPitchAndFamily & 0xF0) == FF_ROMAN ? "Times New Roman"
+                                              : std::strcmp(family, "Liberation Mono") == 0 ? "Courier New"
+                                                                                             : "Arial");
+        faceName = shown->windowsName;
+    }
+    FT_Face raw = nullptr;
+    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &raw) != 0)
+        return Error{"no face can be loaded for \"" + std::string(requested) + "\""};
+    FacePtr face(raw);
+
+    // lfHeight: negative the character height (the em), positive the whole cell.
+    int ppem;
+    if (request.lfHeight < 0) {
+        ppem = -request.lfHeight;
+    } else {
+        const int cell = request.lfHeight > 0 ? request.lfHeight : 16 * dpi / 96;
+        ppem = std::max(1, cell);
+        while (ppem > 1) {
+            const VerticalMetrics m = CellAt(face.get(), ppem);
+            if (m.ascent + m.descent <= cell) break;
+            --ppem;
+        }
+    }
+    ppem = std::clamp(ppem, 1, 2000);
+
+    auto font = std::shared_ptr<RealFont>(new RealFont());
+    auto render = [&](int xppem) {
+        FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
+        for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
+    };
+    auto averageWidth = [&] {
+        long sum = 0;
+        for (int i = 0; i < 26; ++i) sum += static_cast<long>(font->advance(static_cast<BYTE>('a' + i))) * kLetterWeights[i];
+        sum += static_cast<long>(font->advance(' ')) * kLetterWeights[26];
+        return static_cast<int>((sum + 500) / 1000);
+    };
+    render(ppem);
+    int average = averageWidth();
+    // lfWidth asks for an average character width: the face is stretched to give it.
+    if (request.lfWidth > 0 && average > 0 && request.lfWidth != average) {
+        const int xppem = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / average)));
+        font->widthScale_ = double(xppem) / ppem;
+        render(xppem);
+        average = averageWidth();
+    }
+
+    const VerticalMetrics cell = CellAt(face.get(), ppem);
+    const double scale = double(ppem) / face->units_per_EM;
+    TEXTMETRIC& tm = font->metrics_;
+    tm.tmAscent = static_cast<int16_t>(cell.ascent);
+    tm.tmDescent = static_cast<int16_t>(cell.descent);
+    tm.tmHeight = static_cast<int16_t>(cell.ascent + cell.descent);
+    tm.tmInternalLeading = static_cast<int16_t>(std::max(0, tm.tmHeight - ppem));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face.get(), FT_SFNT_HHEA));
+    if (hhea) {
+        const double line = (hhea->Ascender - hhea->Descender + hhea->Line_Gap) * scale;
+        tm.tmExternalLeading = static_cast<int16_t>(std::max(0L, std::lround(line - tm.tmHeight)));
+    }
+    tm.tmAveCharWidth = static_cast<int16_t>(average);
+    int widest = 0;
+    for (int ch = 32; ch < 256; ++ch) widest = std::max(widest, font->advance(static_cast<BYTE>(ch)));
+    tm.tmMaxCharWidth = static_cast<int16_t>(widest);
+    tm.tmWeight = static_cast<int16_t>(bold ? FW_BOLD : FW_NORMAL);
+    tm.tmItalic = italic ? 1 : 0;
+    tm.tmUnderlined = request.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = request.lfStrikeOut ? 1 : 0;
+    tm.tmFirstChar = 32;
+    tm.tmLastChar = 255;
+    tm.tmDefaultChar = 31;
+    tm.tmBreakChar = 32;
+    const bool fixed = FT_IS_FIXED_WIDTH(face.get());
+    const BYTE family = mapping ? (mapping->pitchAndFamily & 0xF0) : fixed ? FF_MODERN : (request.lfPitchAndFamily & 0xF0);
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | TMPF_TRUETYPE | TMPF_VECTOR | (fixed ? 0 : TMPF_FIXED_PITCH));
+    tm.tmCharSet = ANSI_CHARSET;
+    tm.tmDigitizedAspectX = static_cast<int16_t>(dpi);
+    tm.tmDigitizedAspectY = static_cast<int16_t>(dpi);
+
+    font->lineThickness_ = std::max(1, static_cast<int>(std::lround(face->underline_thickness * scale)));
+    font->underlineOffset_ = std::clamp(static_cast<int>(std::lround(-face->underline_position * scale)), 1,
+                                        std::max(1, cell.descent - font->lineThickness_));
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face.get(), FT_SFNT_OS2));
+    font->strikeOffset_ = -static_cast<int>(std::lround((os2 ? os2->yStrikeoutPosition : face->units_per_EM / 4) * scale));
+    font->faceName_ = faceName;
+    font->file_ = file;
+    font->pixelSize_ = ppem;
+    return std::shared_ptr<const RealFont>(std::move(font));
+}
+
+namespace {
+
+using FontKey = std::tuple<int, int, int, int, int, int, int, std::string, int>;
+
+std::map<FontKey, std::shared_ptr<const RealFont>>& Cache() {
+    static std::map<FontKey, std::shared_ptr<const RealFont>> cache;
+    return cache;
+}
+
+std::string Lower(const char* text, size_t max) {
+    std::string s(text, strnlen(text, max));
+    for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+std::shared_ptr<const RealFont> FontFor(const LOGFONT& request, int dpi) {
+    const FontKey key{request.lfHeight,    request.lfWidth,     request.lfWeight >= FW_SEMIBOLD,
+                      request.lfItalic != 0, request.lfUnderline != 0, request.lfStrikeOut != 0,
+                      request.lfPitchAndFamily, Lower(request.lfFaceName, LF_FACESIZE), dpi};
+    auto& cache = Cache();
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
+    auto made = RealFont::Realise(request, dpi);
+    if (!made) return nullptr;
+    cache.emplace(key, made.value());
+    return made.value();
+}
+
+std::vector<std::string> EnumerableFaces() {
+    std::vector<std::string> faces;
+    std::set<std::string> seen;
+    for (const FaceMapping& m : kMappings)
+        if (!MatchFile(m.family, false, false, true).empty()) {
+            faces.push_back(m.windowsName);
+            seen.insert(Lower(m.windowsName, LF_FACESIZE));
+        }
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    std::vector<std::string> others;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+        const std::string name = reinterpret_cast<const char*>(family);
+        if (name.size() < LF_FACESIZE && seen.insert(Lower(name.c_str(), name.size())).second) others.push_back(name);
+    }
+    if (set) FcFontSetDestroy(set);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    std::sort(others.begin(), others.end());
+    faces.insert(faces.end(), others.begin(), others.end());
+    return faces;
+}
+
+LOGFONT TypicalFont(const std::string& face) {
+    LOGFONT lf{};
+    const FaceMapping* mapping = MappingFor(face.c_str());
+    lf.lfHeight = mapping && mapping->alwaysBold ? 16 : 13;
+    lf.lfWeight = static_cast<int16_t>(mapping && mapping->alwaysBold ? FW_BOLD : FW_NORMAL);
+    lf.lfCharSet = ANSI_CHARSET;
+    lf.lfPitchAndFamily = mapping ? mapping->pitchAndFamily : VARIABLE_PITCH;
+    std::strncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    return lf;
+}
+
+int16_t EnumFontType(const std::string& face) {
+    const FaceMapping* mapping = MappingFor(face.c_str());
+    return mapping ? mapping->fontType : TRUETYPE_FONTTYPE;
+}
+
+void ResetFonts() { Cache().clear(); }
+
+} // namespace w16

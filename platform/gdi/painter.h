@@ -1,0 +1,75 @@
+// w16::Painter: the span filler under RasterDevice.
+//
+// Every primitive is reduced to horizontal spans in device coordinates; the painter
+// moves them onto the surface (adding the device origin), clips them to its clip
+// region and applies a per-pixel operation. It also records the bounding rectangle of
+// what it touched, in surface coordinates, so window DCs can report it for presenting.
+#pragma once
+
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace w16 {
+
+class Painter {
+  public:
+    // `clip` is in surface coordinates and must lie inside the surface.
+    Painter(Surface& surface, POINT origin, const Region& clip)
+        : surface_(surface), origin_(origin), clip_(clip), clipBounds_(clip.bounds()) {}
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    uint32_t mask() const { return surface_.isMono() ? 1u : 0xFFFFFFu; }
+    // Whether the device point lies inside the clip.
+    bool visible(int x, int y) const { return clip_.contains(x + origin_.x, y + origin_.y); }
+    // The part of the surface touched so far; empty when nothing was drawn.
+    const RECT& drawn() const { return drawn_; }
+
+    // Applies op(x, y, pixel) -> pixel to left <= x < right of row y (device coordinates);
+    // op sees device coordinates and pixels in the surface's format.
+    template <class Op> void span(int y, int left, int right, Op&& op) {
+        const int sy = y + origin_.y;
+        if (sy < clipBounds_.top || sy >= clipBounds_.bottom) return;
+        const int sl = left + origin_.x, sr = right + origin_.x;
+        if (sl >= clipBounds_.right || sr <= clipBounds_.left || sl >= sr) return;
+        for (const RECT& r : clip_) {
+            if (sy < r.top || sy >= r.bottom) continue;
+            const int from = std::max<int>(sl, r.left), to = std::min<int>(sr, r.right);
+            if (from >= to) continue;
+            touch(sy, from, to);
+            // Clipped already: the loops below write the surface directly.
+            if (surface_.isMono()) {
+                for (int x = from; x < to; ++x)
+                    surface_.set(x, sy, op(x - origin_.x, y, surface_.get(x, sy)) & 1);
+            } else {
+                uint32_t* row = surface_.colourRow(sy);
+                for (int x = from; x < to; ++x) row[x] = op(x - origin_.x, y, row[x]) & 0xFFFFFF;
+            }
+        }
+    }
+
+  private:
+    void touch(int sy, int from, int to) {
+        const RECT r{static_cast<int16_t>(from), static_cast<int16_t>(sy), static_cast<int16_t>(to),
+                     static_cast<int16_t>(sy + 1)};
+        if (IsEmptyRect(drawn_)) {
+            drawn_ = r;
+            return;
+        }
+        drawn_.left = std::min(drawn_.left, r.left);
+        drawn_.top = std::min(drawn_.top, r.top);
+        drawn_.right = std::max(drawn_.right, r.right);
+        drawn_.bottom = std::max(drawn_.bottom, r.bottom);
+    }
+
+    Surface& surface_;
+    POINT origin_;
+    const Region& clip_;
+    RECT clipBounds_;
+    RECT drawn_{};
+};
+
+} // namespace w16

@@ -1,0 +1,46 @@
+// Resource runtime: the compiled resource tables of each instance and the lookups on them.
+//
+// Implements LoadString and LoadAccelerators. For LoadMenu, DialogBox, CreateDialog,
+// LoadBitmap, LoadIcon and TranslateAccelerator it hands out the templates those
+// functions read; building menus, windows, bitmaps and icons from them is theirs.
+// Bitmap and icon pixels as surfaces: pictures.h.
+// Leaves out FindResource/LoadResource/LockResource and custom resource types.
+//
+// A resource name is a text, matched without regard to case, or an integer id:
+// MAKEINTRESOURCE(id) (a pointer value below 0x10000) or the text "#id".
+#pragma once
+
+#include "platform/user/resources/resource_data.h"
+#include "wintypes.h"
+
+#include <span>
+
+namespace w16::res {
+
+// Adds a compiled set to an instance; an instance may hold several sets, searched in
+// the order they were added. The set must outlive its registration.
+void RegisterResources(HINSTANCE instance, const ResourceSet& set);
+
+// Forgets every registration and every accelerator handle.
+void ResetResources();
+
+const MenuTemplate* FindMenu(HINSTANCE instance, LPCSTR name);
+const DialogTemplate* FindDialog(HINSTANCE instance, LPCSTR name);
+const PictureTemplate* FindBitmap(HINSTANCE instance, LPCSTR name);
+const PictureTemplate* FindIcon(HINSTANCE instance, LPCSTR name);
+const AcceleratorTemplate* FindAccelerators(HINSTANCE instance, LPCSTR name);
+// Null when the instance has no string with that id.
+const char* FindString(HINSTANCE instance, UINT id);
+
+// The table behind a handle from LoadAccelerators; null for any other handle.
+const AcceleratorTemplate* AcceleratorTable(HACCEL accel);
+
+} // namespace w16::res
+
+// Copies string id into buffer, at most bufferMax - 1 bytes and a terminating zero, and
+// returns the number of bytes copied (0 when the string is missing or bufferMax < 1).
+// A two-byte character is never cut in half.
+int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int16_t bufferMax);
+
+// One handle per table: loading a table again returns the same handle. 0 when missing.
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);

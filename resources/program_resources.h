@@ -1,0 +1,7 @@
+// The program's compiled resources (every resources/*.rc), to register for its
+// instance with w16::res::RegisterResources.
+#pragma once
+
+#include "platform/user/resources/resource_data.h"
+
+const w16::res::ResourceSet& ProgramResources();

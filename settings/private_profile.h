@@ -1,0 +1,22 @@
+// The settings file served by the kernel's profile calls on one path.
+//
+// Implements: PrivateProfile (GetPrivateProfileInt, GetPrivateProfileString,
+// WritePrivateProfileString).
+// Leaves out: nothing of ProfileStore.
+#pragma once
+
+#include "settings/profile_store.h"
+
+class PrivateProfile : public ProfileStore {
+  public:
+    // An empty path (no settings folder could be named) reads defaults and writes nothing.
+    explicit PrivateProfile(LPCSTR path) : path_(path) {}
+
+    int16_t GetInt(LPCSTR section, LPCSTR key, int16_t defaultValue) const override;
+    void GetString(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
+                   ProfileText& value) const override;
+    void WriteString(LPCSTR section, LPCSTR key, LPCSTR value) override;
+
+  private:
+    LPCSTR path_;
+};

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <cstdlib>
 #include <functional>
+#include <SDL.h>
 #include <thread>
 
 using w16::BackendEvent;
@@ -76,7 +76,8 @@ TEST_P(SdlBackendScaleE2E, PresentsEveryPixelAsACrispSquareAtItsPlace) {
 
     Surface picture(100, 60);
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x) picture.set(x, y, Pattern(x, y));
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
     backend_->present(window, picture, Region(picture.rect()));
     drain();
 
@@ -124,14 +125,14 @@ TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
                         std::to_string(target.y * scale), "click", "3"}),
               0);
     BackendEvent event;
-    ASSERT_TRUE(waitFor([](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonDown; },
-                        event));
+    ASSERT_TRUE(waitFor(
+        [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonDown; }, event));
     EXPECT_EQ(event.window, window);
     EXPECT_EQ(event.button, w16::MouseButton::Right);
     EXPECT_EQ(event.point.x, target.x);
     EXPECT_EQ(event.point.y, target.y);
-    ASSERT_TRUE(waitFor([](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonUp; },
-                        event));
+    ASSERT_TRUE(waitFor(
+        [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonUp; }, event));
 
     ASSERT_EQ(e2e::Run({"xdotool", "key", "shift+a", "F10", "KP_Home"}), 0);
     struct Expected {
@@ -142,7 +143,7 @@ TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
         {BackendEvent::Kind::KeyDown, VK_SHIFT, ""},
         {BackendEvent::Kind::KeyDown, 'A', ""},
         {BackendEvent::Kind::Text, 0, "A"},
-        {BackendEvent::Kind::KeyUp, VK_SHIFT, ""},  // xdotool lets go of Shift first
+        {BackendEvent::Kind::KeyUp, VK_SHIFT, ""}, // xdotool lets go of Shift first
         {BackendEvent::Kind::KeyUp, 'A', ""},
         {BackendEvent::Kind::KeyDown, VK_F10, ""},
         {BackendEvent::Kind::KeyUp, VK_F10, ""},
@@ -150,10 +151,13 @@ TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
         {BackendEvent::Kind::KeyUp, VK_HOME, ""},
     };
     for (const Expected& next : expected) {
-        ASSERT_TRUE(waitFor([](const BackendEvent& e) {
-            return e.kind == BackendEvent::Kind::KeyDown || e.kind == BackendEvent::Kind::KeyUp ||
-                   e.kind == BackendEvent::Kind::Text;
-        }, event)) << "waiting for key " << next.virtualKey;
+        ASSERT_TRUE(waitFor(
+            [](const BackendEvent& e) {
+                return e.kind == BackendEvent::Kind::KeyDown ||
+                       e.kind == BackendEvent::Kind::KeyUp || e.kind == BackendEvent::Kind::Text;
+            },
+            event))
+            << "waiting for key " << next.virtualKey;
         EXPECT_EQ(event.kind, next.kind) << next.virtualKey;
         EXPECT_EQ(event.virtualKey, next.virtualKey);
         EXPECT_EQ(event.text, next.text);
@@ -191,12 +195,13 @@ TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {
     const w16::HostWindow popup = backend_->createWindow({0, 0, 50, 50}, false);
     const w16::HostWindow frame = backend_->createWindow(kPlace, true);
     const w16::HostWindow later = backend_->createWindow({150, 100, 250, 200}, true);
-    for (w16::HostWindow w : {popup, frame, later}) backend_->showWindow(w, true);
+    for (w16::HostWindow w : {popup, frame, later})
+        backend_->showWindow(w, true);
     drain();
     std::thread([this] { backend_->requestRaise(); }).join();
     BackendEvent event;
-    ASSERT_TRUE(waitFor([](const BackendEvent& e) { return e.kind == BackendEvent::Kind::Activated; },
-                        event));
+    ASSERT_TRUE(waitFor(
+        [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::Activated; }, event));
     EXPECT_EQ(event.window, frame);
 }
 

@@ -1,7 +1,5 @@
 #include "tests/e2e/xserver.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +8,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -19,7 +19,8 @@ namespace {
 
 int Spawn(const std::vector<std::string>& command, posix_spawn_file_actions_t* actions) {
     std::vector<char*> argv;
-    for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+    for (const std::string& part : command)
+        argv.push_back(const_cast<char*>(part.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) != 0) return -1;
@@ -77,7 +78,8 @@ std::unique_ptr<XServer> XServer::start(int width, int height, std::string& why)
     close(pipeFds[1]);
     std::string number;
     char c = 0;
-    while (pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (pid > 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+        number += c;
     close(pipeFds[0]);
     if (pid < 0 || number.empty()) {
         why = "Xvfb did not start";
@@ -102,8 +104,8 @@ w16::Surface XServer::screenshot() const {
     w16::Surface shot(width_, height_);
     Display* display = XOpenDisplay(display_.c_str());
     if (!display) return shot;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, width_, height_,
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), 0, 0, width_, height_, AllPlanes, ZPixmap);
     if (image) {
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)

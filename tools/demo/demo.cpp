@@ -40,8 +40,9 @@ void PaintCurves(HWND hwnd, HDC dc) {
         for (int i = 0; i < count; ++i) {
             const double day = i * 32.0 / (count - 1);
             points[i] = {static_cast<int16_t>(i * 2),
-                         static_cast<int16_t>(middle - std::lround(amplitude *
-                                              std::sin(2 * std::numbers::pi * day / curve.period)))};
+                         static_cast<int16_t>(
+                             middle - std::lround(amplitude * std::sin(2 * std::numbers::pi * day /
+                                                                       curve.period)))};
         }
         HPEN pen = CreatePen(PS_SOLID, 1, curve.colour);
         SelectObject(dc, pen);
@@ -141,9 +142,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             MoveWindow(hwndStatus, 0, static_cast<int16_t>(HIWORD(lParam) - 20),
                        static_cast<int16_t>(LOWORD(lParam)), 20, TRUE);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -178,7 +177,9 @@ bool Register(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH backgro
     return RegisterClass(&wc) != 0;
 }
 
-HBRUSH SystemColourBrush(int16_t index) { return static_cast<HBRUSH>(index + 1); }
+HBRUSH SystemColourBrush(int16_t index) {
+    return static_cast<HBRUSH>(index + 1);
+}
 
 } // namespace
 
@@ -199,10 +200,8 @@ HWND CreateDemoWindows(HINSTANCE instance, int16_t showCommand) {
     hwndStatus = CreateWindow(kStatusClass, "Ready", WS_CHILD | WS_VISIBLE | WS_BORDER, 0,
                               static_cast<int16_t>(client.bottom - 20), client.right, 20, frame, 0,
                               instance, nullptr);
-    CreateWindow(kCurvesClass, "Curves", kPaneStyle, 10, 10, 300, 200, frame, 0, instance,
-                 nullptr);
-    CreateWindow(kNotesClass, "Notes", kPaneStyle, 230, 120, 280, 190, frame, 0, instance,
-                 nullptr);
+    CreateWindow(kCurvesClass, "Curves", kPaneStyle, 10, 10, 300, 200, frame, 0, instance, nullptr);
+    CreateWindow(kNotesClass, "Notes", kPaneStyle, 230, 120, 280, 190, frame, 0, instance, nullptr);
     ShowWindow(frame, showCommand);
     UpdateWindow(frame);
     HWND tools = CreateWindow(kToolsClass, "Tools", WS_POPUP | WS_CAPTION | WS_SYSMENU, 460, 60,

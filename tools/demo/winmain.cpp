@@ -1,6 +1,6 @@
+#include "winmain.h"
 #include "tools/demo/demo.h"
 #include "user.h"
-#include "winmain.h"
 
 int16_t PASCAL WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int16_t nCmdShow) {
     // The running copy has been asked to come forward; one demo is enough.

@@ -8,14 +8,14 @@
 
 #include "wintypes.h"
 
-#include <SDL.h>
 #include <cstdint>
+#include <SDL.h>
 #include <vector>
 
 namespace w16::sdl {
 
 struct Tone {
-    int frequency;     // Hz
+    int frequency; // Hz
     int milliseconds;
 };
 

@@ -8,6 +8,7 @@ namespace w16::sdl {
 namespace {
 
 // Windows' up arrow, hot spot at its tip: '#' black, '.' white, ' ' transparent.
+// clang-format off
 constexpr std::array<const char*, 16> kUpArrow = {
     "       #        ",
     "      #.#       ",
@@ -26,6 +27,7 @@ constexpr std::array<const char*, 16> kUpArrow = {
     "      ###       ",
     "                ",
 };
+// clang-format on
 
 SDL_Cursor* DrawnCursor(const std::array<const char*, 16>& picture, int hotX, int hotY) {
     // SDL takes one bit per pixel, leftmost in the high bit: data 1 is black, mask 1 is opaque.

@@ -25,9 +25,8 @@ enum : WORD {
 
 // Keypad keys without Num Lock move the caret, as Windows reports them.
 WORD KeypadKey(SDL_Keycode key, bool numLock) {
-    static constexpr WORD kNavigation[10] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT,
-                                             VK_LEFT,   VK_CLEAR, VK_RIGHT, VK_HOME,
-                                             VK_UP,     VK_PRIOR};
+    static constexpr WORD kNavigation[10] = {VK_INSERT, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
+                                             VK_CLEAR,  VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
     if (key == SDLK_KP_0) return numLock ? VK_NUMPAD0 : kNavigation[0];
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
         const int digit = key - SDLK_KP_1 + 1;
@@ -59,9 +58,13 @@ WORD FromKeycode(SDL_Keycode key, bool numLock) {
     case SDLK_RETURN2: return VK_RETURN;
     case SDLK_ESCAPE: return VK_ESCAPE;
     case SDLK_SPACE: return VK_SPACE;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: case SDLK_MODE: return VK_MENU;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_MODE: return VK_MENU;
     case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_PAGEUP: return VK_PRIOR;
@@ -109,7 +112,8 @@ SDL_Keycode UsSymbolAt(SDL_Scancode scancode) {
     case SDL_SCANCODE_EQUALS: return SDLK_EQUALS;
     case SDL_SCANCODE_LEFTBRACKET: return SDLK_LEFTBRACKET;
     case SDL_SCANCODE_RIGHTBRACKET: return SDLK_RIGHTBRACKET;
-    case SDL_SCANCODE_BACKSLASH: case SDL_SCANCODE_NONUSHASH: return SDLK_BACKSLASH;
+    case SDL_SCANCODE_BACKSLASH:
+    case SDL_SCANCODE_NONUSHASH: return SDLK_BACKSLASH;
     case SDL_SCANCODE_SEMICOLON: return SDLK_SEMICOLON;
     case SDL_SCANCODE_APOSTROPHE: return SDLK_QUOTE;
     case SDL_SCANCODE_GRAVE: return SDLK_BACKQUOTE;

@@ -12,8 +12,8 @@
 
 #include "platform/backend/backend.h"
 
-#include <SDL.h>
 #include <optional>
+#include <SDL.h>
 
 namespace w16::sdl {
 

@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/scale.h"
 
-#include <X11/Xlib.h>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <X11/Xlib.h>
 
 namespace w16::sdl {
 

@@ -43,8 +43,7 @@ SDL_HitTestResult HostHitTest(int code) {
 bool FocusGainPending() {
     SDL_PumpEvents();
     SDL_Event queued[64];
-    const int count =
-        SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     return std::any_of(queued, queued + std::max(count, 0), [](const SDL_Event& e) {
         return e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     });
@@ -69,7 +68,8 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
 SdlBackend::SdlBackend(int scale, Uint32 raiseEvent) : scale_(scale), raiseEvent_(raiseEvent) {}
 
 SdlBackend::~SdlBackend() {
-    for (auto& [id, host] : hosts_) SDL_DestroyWindow(host.window);
+    for (auto& [id, host] : hosts_)
+        SDL_DestroyWindow(host.window);
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
     speaker_.reset();
@@ -180,10 +180,13 @@ void SdlBackend::present(HostWindow window, const Surface& surface, const Region
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (!updated.empty())
-        SDL_UpdateWindowSurfaceRects(host->window, updated.data(), static_cast<int>(updated.size()));
+        SDL_UpdateWindowSurfaceRects(host->window, updated.data(),
+                                     static_cast<int>(updated.size()));
 }
 
-void SdlBackend::setHitTestHook(HitTestHook hook) { hitTestHook_ = std::move(hook); }
+void SdlBackend::setHitTestHook(HitTestHook hook) {
+    hitTestHook_ = std::move(hook);
+}
 
 SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point, void* self) {
     auto* backend = static_cast<SdlBackend*>(self);
@@ -235,7 +238,8 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         return true;
     }
     case SDL_MOUSEWHEEL: {
-        const int steps = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
+        const int steps =
+            sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
         if (steps == 0) return false;
         event.kind = BackendEvent::Kind::Wheel;
         event.window = sdl.wheel.windowID;
@@ -245,11 +249,11 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        event.virtualKey = VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode,
-                                             sdl.key.keysym.mod);
+        event.virtualKey =
+            VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode, sdl.key.keysym.mod);
         if (event.virtualKey == 0) return false;
-        event.kind = sdl.type == SDL_KEYDOWN ? BackendEvent::Kind::KeyDown
-                                             : BackendEvent::Kind::KeyUp;
+        event.kind =
+            sdl.type == SDL_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
         event.window = sdl.key.windowID;
         event.repeat = sdl.key.repeat != 0;
         event.modifiers = ModifiersFromSdl(sdl.key.keysym.mod);
@@ -259,15 +263,13 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         event.window = sdl.text.windowID;
         event.text = sdl.text.text;
         return !event.text.empty();
-    case SDL_WINDOWEVENT:
-        return translateWindowEvent(sdl.window, event);
+    case SDL_WINDOWEVENT: return translateWindowEvent(sdl.window, event);
     case SDL_QUIT:
         // SIGINT or SIGTERM: closing the main window lets the program save and end.
         event.kind = BackendEvent::Kind::Close;
         event.window = mainWindow();
         return event.window != 0;
-    default:
-        break;
+    default: break;
     }
     if (sdl.type == raiseEvent_) {
         Host* host = find(mainWindow());
@@ -312,11 +314,8 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         if (FocusGainPending()) return false;
         event.kind = BackendEvent::Kind::FocusLost;
         return true;
-    case SDL_WINDOWEVENT_CLOSE:
-        event.kind = BackendEvent::Kind::Close;
-        return true;
-    default:
-        return false;
+    case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
+    default: return false;
     }
 }
 
@@ -379,8 +378,8 @@ void SdlBackend::applyClip() {
             continue;
         }
         const SDL_Rect local{(part.left - host.rect.left) * scale_,
-                             (part.top - host.rect.top) * scale_,
-                             (part.right - part.left) * scale_, (part.bottom - part.top) * scale_};
+                             (part.top - host.rect.top) * scale_, (part.right - part.left) * scale_,
+                             (part.bottom - part.top) * scale_};
         SDL_SetWindowMouseRect(host.window, &local);
     }
 }
@@ -392,10 +391,16 @@ void SdlBackend::setCursorShape(CursorShape shape) {
     if (cursors_[index]) SDL_SetCursor(cursors_[index]);
 }
 
-void SdlBackend::captureMouse(bool captured) { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
+void SdlBackend::captureMouse(bool captured) {
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
 
-void SdlBackend::beep(UINT type) { speaker_->beep(type); }
+void SdlBackend::beep(UINT type) {
+    speaker_->beep(type);
+}
 
-DWORD SdlBackend::milliseconds() const { return SDL_GetTicks(); }
+DWORD SdlBackend::milliseconds() const {
+    return SDL_GetTicks();
+}
 
 } // namespace w16::sdl

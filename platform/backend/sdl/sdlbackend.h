@@ -16,10 +16,10 @@
 #include "platform/backend/sdl/beep.h"
 #include "platform/kernel/result.h"
 
-#include <SDL.h>
 #include <array>
 #include <map>
 #include <memory>
+#include <SDL.h>
 
 namespace w16::sdl {
 
@@ -60,7 +60,7 @@ class SdlBackend final : public Backend {
   private:
     struct Host {
         SDL_Window* window = nullptr;
-        RECT rect{};  // logical screen rectangle
+        RECT rect{}; // logical screen rectangle
         bool inTaskbar = false;
         bool visible = false;
     };
@@ -79,7 +79,7 @@ class SdlBackend final : public Backend {
 
     int scale_;
     Uint32 raiseEvent_;
-    std::map<HostWindow, Host> hosts_;  // ids grow, so the oldest window comes first
+    std::map<HostWindow, Host> hosts_; // ids grow, so the oldest window comes first
     HitTestHook hitTestHook_;
     bool clipped_ = false;
     RECT clip_{};

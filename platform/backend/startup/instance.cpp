@@ -26,7 +26,7 @@ constexpr auto kConnectPatience = std::chrono::milliseconds(1500);
 constexpr int kIoTimeoutMs = 2000;
 
 bool IsPrivateFolderOfOurs(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
            (info.st_mode & 077) == 0;
 }
@@ -40,7 +40,9 @@ std::string BaseFolder(const std::string& name) {
     return base + "/" + name + "-" + std::to_string(getuid());
 }
 
-std::string SocketPath(const std::string& folder) { return folder + "/socket"; }
+std::string SocketPath(const std::string& folder) {
+    return folder + "/socket";
+}
 
 bool FillAddress(const std::string& path, sockaddr_un& address) {
     address = {};

@@ -48,8 +48,8 @@ class SingleInstance {
     SingleInstance(std::string folder, int lockFd, int socketFd);
 
     std::string folder_;
-    int lockFd_ = -1;    // held by the first start only
-    int socketFd_ = -1;  // the first start's listening socket
+    int lockFd_ = -1;   // held by the first start only
+    int socketFd_ = -1; // the first start's listening socket
     std::unique_ptr<InstanceListener> listener_;
 };
 

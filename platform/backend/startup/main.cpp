@@ -34,7 +34,8 @@ bool HaveDisplay() {
 
 std::string CommandLine(int argc, char** argv) {
     std::string line;
-    for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        line += (i > 1 ? " " : "") + std::string(argv[i]);
     return line;
 }
 
@@ -60,8 +61,8 @@ int main(int argc, char** argv) {
     HINSTANCE previous = 0;
     auto instance = w16::SingleInstance::claim(name);
     if (!instance) {
-        std::fprintf(stderr, "%s: running without the single-instance check: %s\n",
-                     name.c_str(), instance.error().c_str());
+        std::fprintf(stderr, "%s: running without the single-instance check: %s\n", name.c_str(),
+                     instance.error().c_str());
     } else if (!instance.value().isFirst()) {
         previous = self;
         if (!instance.value().askToRaise())

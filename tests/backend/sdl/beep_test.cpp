@@ -10,8 +10,7 @@
 using namespace w16::sdl;
 
 TEST(Beep, EachIconTypeHasItsOwnTone) {
-    const UINT types[] = {MB_OK, MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION,
-                          MB_ICONASTERISK};
+    const UINT types[] = {MB_OK, MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONASTERISK};
     for (UINT a : types) {
         for (UINT b : types) {
             if (a == b) continue;
@@ -29,10 +28,9 @@ TEST(Beep, SamplesAreShortAndFadeAtBothEnds) {
         ASSERT_EQ(samples.size(), static_cast<size_t>(rate / 5)) << rate;
         EXPECT_EQ(samples.front(), 0);
         EXPECT_EQ(samples.back(), 0);
-        const auto loudest = *std::max_element(samples.begin(), samples.end(),
-                                               [](int16_t a, int16_t b) {
-                                                   return std::abs(a) < std::abs(b);
-                                               });
+        const auto loudest =
+            *std::max_element(samples.begin(), samples.end(),
+                              [](int16_t a, int16_t b) { return std::abs(a) < std::abs(b); });
         EXPECT_GT(std::abs(loudest), 8000) << rate;
         EXPECT_LT(std::abs(loudest), 16000) << rate;
     }

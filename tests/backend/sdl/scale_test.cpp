@@ -23,7 +23,8 @@ TEST(XftDpi, FoundAmongOtherResources) {
         {"Xft.dpi:\t0\n", std::nullopt},
         {"Xft.dpi:\tinf\n", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.resources;
+    for (const auto& c : cases)
+        EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.resources;
 }
 
 TEST(Scale, OverrideFirstThenTheNearestWholeScale) {
@@ -35,7 +36,7 @@ TEST(Scale, OverrideFirstThenTheNearestWholeScale) {
         {nullptr, std::nullopt, 1},
         {nullptr, 96.0, 1},
         {nullptr, 120.0, 1},
-        {nullptr, 144.0, 1},  // a tie goes to the smaller scale
+        {nullptr, 144.0, 1}, // a tie goes to the smaller scale
         {nullptr, 145.0, 2},
         {nullptr, 192.0, 2},
         {nullptr, 288.0, 3},
@@ -44,7 +45,7 @@ TEST(Scale, OverrideFirstThenTheNearestWholeScale) {
         {"2", 96.0, 2},
         {"1", 192.0, 1},
         {"3", std::nullopt, 3},
-        {"0", 192.0, 2},  // an unusable override is ignored
+        {"0", 192.0, 2}, // an unusable override is ignored
         {"-2", std::nullopt, 1},
         {"2x", std::nullopt, 1},
         {"", 192.0, 2},

@@ -11,7 +11,8 @@ namespace {
 Surface Numbered() {
     Surface surface(4, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) surface.set(x, y, static_cast<uint32_t>(y << 8 | x) + 0x101);
+        for (int x = 0; x < 4; ++x)
+            surface.set(x, y, static_cast<uint32_t>(y << 8 | x) + 0x101);
     return surface;
 }
 
@@ -36,11 +37,8 @@ TEST(Upscale, PartsOutsideTheSurfaceAreClipped) {
         RECT part;
         RECT clipped;
     } cases[] = {
-        {{-2, -1, 2, 1}, {0, 0, 2, 1}},
-        {{3, 2, 9, 9}, {3, 2, 4, 3}},
-        {{0, 0, 4, 3}, {0, 0, 4, 3}},
-        {{5, 0, 8, 3}, {0, 0, 0, 0}},
-        {{2, 2, 2, 3}, {0, 0, 0, 0}},
+        {{-2, -1, 2, 1}, {0, 0, 2, 1}}, {{3, 2, 9, 9}, {3, 2, 4, 3}}, {{0, 0, 4, 3}, {0, 0, 4, 3}},
+        {{5, 0, 8, 3}, {0, 0, 0, 0}},   {{2, 2, 2, 3}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         RECT part = c.part;
@@ -49,8 +47,8 @@ TEST(Upscale, PartsOutsideTheSurfaceAreClipped) {
         EXPECT_EQ(part.top, c.clipped.top);
         EXPECT_EQ(part.right, c.clipped.right);
         EXPECT_EQ(part.bottom, c.clipped.bottom);
-        EXPECT_EQ(pixels.size(), static_cast<size_t>((part.right - part.left) * 2 *
-                                                     (part.bottom - part.top) * 2));
+        EXPECT_EQ(pixels.size(),
+                  static_cast<size_t>((part.right - part.left) * 2 * (part.bottom - part.top) * 2));
         if (!pixels.empty()) {
             EXPECT_EQ(pixels.front(), surface.get(part.left, part.top));
             EXPECT_EQ(pixels.back(), surface.get(part.right - 1, part.bottom - 1));

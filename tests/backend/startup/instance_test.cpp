@@ -140,11 +140,13 @@ TEST_F(InstanceTest, OnlyTheExactRequestRaises) {
 
 struct FolderCase {
     const char* what;
-    mode_t runtimeMode;  // 0: XDG_RUNTIME_DIR unset
-    bool expectRuntime;  // else the TMPDIR fallback
+    mode_t runtimeMode; // 0: XDG_RUNTIME_DIR unset
+    bool expectRuntime; // else the TMPDIR fallback
 };
 
-void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const FolderCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class InstanceFolderTest : public InstanceTest, public ::testing::WithParamInterface<FolderCase> {};
 
@@ -156,10 +158,10 @@ TEST_P(InstanceFolderTest, UsesTheRuntimeFolderOnlyWhenItIsPrivate) {
         chmod(runtime_.c_str(), c.runtimeMode);
     auto folder = w16::InstanceFolder("demo");
     ASSERT_TRUE(folder) << folder.error();
-    fs::path expected = c.expectRuntime ? runtime_ / "demo"
-                                        : tmp_ / ("demo-" + std::to_string(getuid()));
+    fs::path expected =
+        c.expectRuntime ? runtime_ / "demo" : tmp_ / ("demo-" + std::to_string(getuid()));
     EXPECT_EQ(folder.value(), expected.string());
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat(folder.value().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
@@ -183,9 +185,17 @@ TEST_F(InstanceTest, RefusesFoldersThatAreNotPrivateOrNotFolders) {
         const char* what;
         std::function<void()> make;
     } cases[] = {
-        {"shared folder", [&] { fs::create_directory(folder); chmod(folder.c_str(), 0777); }},
+        {"shared folder",
+         [&] {
+             fs::create_directory(folder);
+             chmod(folder.c_str(), 0777);
+         }},
         {"symbolic link", [&] { fs::create_directory_symlink(root_ / "elsewhere", folder); }},
-        {"plain file", [&] { FILE* f = fopen(folder.c_str(), "w"); fclose(f); }},
+        {"plain file",
+         [&] {
+             FILE* f = fopen(folder.c_str(), "w");
+             fclose(f);
+         }},
     };
     for (const Case& c : cases) {
         fs::remove_all(folder);

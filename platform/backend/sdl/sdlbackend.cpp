@@ -107,6 +107,8 @@ void SdlBackend::destroyWindow(HostWindow window) {
     if (found == hosts_.end()) return;
     SDL_DestroyWindow(found->second.window);
     hosts_.erase(found);
+    focusNotWanted_.erase(window);
+    if (focusHolder_ == window) focusHolder_ = 0;
 }
 
 void SdlBackend::placeWindow(HostWindow window, const RECT& screenRect) {
@@ -127,6 +129,12 @@ void SdlBackend::showWindow(HostWindow window, bool visible) {
         SDL_ShowWindow(host->window);
         // Some hosts place a newly mapped window themselves; ours has its place already.
         SDL_SetWindowPosition(host->window, host->rect.left * scale_, host->rect.top * scale_);
+        if (Host* holder = find(focusHolder_); holder && holder != host) {
+            SDL_SetWindowInputFocus(holder->window);
+            focusNotWanted_.insert(window);
+        } else {
+            focusHolder_ = window;
+        }
     } else {
         SDL_HideWindow(host->window);
     }
@@ -276,6 +284,8 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         if (!host || !host->visible) return false;
         SDL_RaiseWindow(host->window);
         SDL_SetWindowInputFocus(host->window);
+        focusNotWanted_.erase(mainWindow());
+        focusHolder_ = mainWindow();
         event.kind = BackendEvent::Kind::Activated;
         event.window = mainWindow();
         return true;
@@ -307,10 +317,13 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         return true;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (focusNotWanted_.erase(sdl.windowID)) return false;
+        focusHolder_ = sdl.windowID;
         event.kind = BackendEvent::Kind::Activated;
         applyClip();
         return true;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (focusHolder_ == sdl.windowID) focusHolder_ = 0;
         if (FocusGainPending()) return false;
         event.kind = BackendEvent::Kind::FocusLost;
         return true;

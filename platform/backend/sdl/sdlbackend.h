@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <SDL.h>
 
 namespace w16::sdl {
@@ -84,6 +85,10 @@ class SdlBackend final : public Backend {
     bool clipped_ = false;
     RECT clip_{};
     std::array<SDL_Cursor*, 11> cursors_{};
+    // Hosts give a newly shown window the focus, but which window is active is the window
+    // manager's call: the focus goes back, and the shown window's gain is not reported.
+    HostWindow focusHolder_ = 0;
+    std::set<HostWindow> focusNotWanted_;
     std::unique_ptr<Speaker> speaker_ = std::make_unique<Speaker>();
 };
 

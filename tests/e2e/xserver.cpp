@@ -1,6 +1,5 @@
 #include "tests/e2e/xserver.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -44,12 +43,48 @@ bool HaveProgram(const std::string& program) {
 }
 
 int Run(const std::vector<std::string>& command) {
-    const int pid = Spawn(command, nullptr);
-    if (pid < 0) return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Process process(command);
+    return process.started() ? process.waitForExit(60).value_or(-1) : -1;
+}
+
+Process::Process(const std::vector<std::string>& command, const std::string& errorFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_ = Spawn(command, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+Process::~Process() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    if (!waitForExit(5)) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::optional<int> Process::waitForExit(int seconds) {
+    if (pid_ <= 0) return std::nullopt;
+    std::optional<int> code;
+    Eventually(seconds, [&] {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return true;
+    });
+    if (code) pid_ = -1;
+    return code;
+}
+
+bool Eventually(int seconds, const std::function<bool()>& condition) {
+    for (int tries = 0; tries < seconds * 20; ++tries) {
+        if (condition()) return true;
+        usleep(50 * 1000);
+    }
+    return condition();
 }
 
 std::unique_ptr<XServer> XServer::start(int width, int height, std::string& why) {

@@ -4,7 +4,9 @@
 
 #include "platform/gdi/surface.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,26 @@ bool HaveProgram(const std::string& program);
 
 // Runs a program with arguments and waits; its exit code, or -1 when it could not run.
 int Run(const std::vector<std::string>& command);
+
+// A program started in the background, ended (SIGTERM) if still running when dropped.
+class Process {
+  public:
+    // stderr goes to `errorFile` when one is named.
+    explicit Process(const std::vector<std::string>& command, const std::string& errorFile = {});
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    bool started() const { return pid_ > 0; }
+    // Its exit code once it ends within about `seconds`; nullopt while it still runs.
+    std::optional<int> waitForExit(int seconds);
+
+  private:
+    int pid_ = -1;
+};
+
+// Polls `condition` every 50 ms for about `seconds`; true as soon as it holds.
+bool Eventually(int seconds, const std::function<bool()>& condition);
 
 // Saves a screenshot under the build folder and returns its path.
 std::string SaveScreenshot(const w16::Surface& shot, const std::string& name);

@@ -1,5 +1,8 @@
 // The demo executable on a private X server, driven with xdotool as a user would.
+#include "platform/backend/headless/headless.h"
 #include "tests/e2e/xserver.h"
+#include "tools/demo/demo.h"
+#include "user.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,35 @@ TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
                               << single.get(x, y) << " at 1x but " << seen << " at 2x";
                 break;
             }
+}
+
+TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
+    startServer();
+    startDemo();
+    const w16::Surface real = settledScreen();
+
+    w16::HeadlessBackend headless{{1280, 900}};
+    w16::UseBackend(&headless);
+    HWND frame = CreateDemoWindows(0, SW_SHOWNORMAL);
+    ASSERT_NE(frame, 0);
+    headless.runUntilIdle();
+    const w16::Surface& virtualScreen = headless.screen();
+    // The two desktops differ; the windows must not.
+    for (HWND window : {frame, headless.findWindow("DemoTools", nullptr)}) {
+        RECT r;
+        GetWindowRect(window, &r);
+        int wrong = 0;
+        for (int y = r.top; y < r.bottom && wrong < 5; ++y)
+            for (int x = r.left; x < r.right && wrong < 5; ++x)
+                if (real.get(x, y) != virtualScreen.get(x, y)) {
+                    ++wrong;
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex
+                                  << real.get(x, y) << " under X, " << virtualScreen.get(x, y)
+                                  << " headless";
+                }
+    }
+    w16::UseBackend(nullptr);
+    w16::ResetUser();
 }
 
 TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <SDL.h>
 #include <thread>
+#include <vector>
 
 using w16::BackendEvent;
 using w16::Region;
@@ -165,6 +166,40 @@ TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
             EXPECT_EQ(event.modifiers, w16::ModShift);
         }
     }
+}
+
+TEST_P(SdlBackendScaleE2E, TheHitTestHookSeesLogicalPointsAndCaptionsGoToTheHost) {
+    const int scale = GetParam();
+    open(scale);
+    std::vector<POINT> asked;
+    backend_->setHitTestHook([&](w16::HostWindow, POINT p) {
+        asked.push_back(p);
+        return p.y < 10 ? HTCAPTION : HTCLIENT;
+    });
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    drain();
+
+    auto clickAt = [&](int x, int y) {
+        return e2e::Run({"xdotool", "mousemove", std::to_string((kPlace.left + x) * scale),
+                         std::to_string((kPlace.top + y) * scale), "click", "1"});
+    };
+    const auto isPress = [](const BackendEvent& e) {
+        return e.kind == BackendEvent::Kind::ButtonDown;
+    };
+    ASSERT_EQ(clickAt(30, 5), 0);
+    ASSERT_EQ(clickAt(31, 20), 0);
+
+    // The press on the caption went to the host; the first one we hear of is the second.
+    BackendEvent event;
+    ASSERT_TRUE(waitFor(isPress, event));
+    EXPECT_EQ(event.point.x, kPlace.left + 31);
+    EXPECT_EQ(event.point.y, kPlace.top + 20);
+    ASSERT_GE(asked.size(), 2u) << "the host asks at every press";
+    EXPECT_EQ(asked.front().x, 30);
+    EXPECT_EQ(asked.front().y, 5);
+    EXPECT_EQ(asked.back().x, 31);
+    EXPECT_EQ(asked.back().y, 20);
 }
 
 TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {

@@ -89,7 +89,8 @@ SIZE SdlBackend::screenSize() const {
 }
 
 HostWindow SdlBackend::createWindow(const RECT& screenRect, bool inTaskbar) {
-    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    // Resizable, or hosts refuse the frame sizing that the hit test asks of them.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE;
     if (!inTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     const int width = std::max(screenRect.right - screenRect.left, 1);
     const int height = std::max(screenRect.bottom - screenRect.top, 1);

@@ -58,19 +58,4 @@ std::vector<BYTE> packRuns(const BYTE* data, size_t size) {
     return packed;
 }
 
-std::optional<std::vector<BYTE>> readSet(const BYTE* file, size_t size, unsigned set) {
-    if (set >= SetCount || size < static_cast<size_t>(DataOffset))
-        return std::nullopt;
-    size_t offset = DataOffset;
-    for (unsigned s = 0; s < set; ++s)
-        offset += parseHeader(file + PreambleSize + HeaderSize * s).PackedSize;
-    const SetHeader header = parseHeader(file + PreambleSize + HeaderSize * set);
-    if (!headerUsable(set, header) || offset + header.PackedSize > size)
-        return std::nullopt;
-    std::vector<BYTE> glyphs(static_cast<size_t>(header.GlyphCount) * GlyphBytes);
-    if (unpackRuns(glyphs.data(), glyphs.size(), file + offset, header.PackedSize) != glyphs.size())
-        return std::nullopt;
-    return glyphs;
-}
-
 } // namespace hangul

@@ -1,8 +1,8 @@
 // Layout and packing of the glyph file HANBIO.FNT.
 //
 // Provides: the offsets of the file, its 9-byte set headers, the run-length packing both
-// ways (unpacking never writes past its block) and the checks that make a damaged file
-// unusable, plus a reader of one set from a file image in memory. The file: an 80-byte
+// ways (unpacking never writes past its block) and the check that a set holds every slot
+// the composition reads. The file: an 80-byte
 // preamble, four headers (5 free bytes, GlyphCount, PackedSize, little-endian), then the
 // packed glyphs of sets 0, 1 and 2 one after another.
 #pragma once
@@ -10,7 +10,6 @@
 #include "wintypes.h"
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace hangul {
@@ -36,9 +35,5 @@ bool headerUsable(unsigned set, const SetHeader& header);
 // Returns the bytes written.
 size_t unpackRuns(BYTE* dest, size_t destSize, const BYTE* packed, size_t length);
 std::vector<BYTE> packRuns(const BYTE* data, size_t size);
-
-// The unpacked glyphs of one set from a whole file image, or nothing when the file is
-// damaged: short, a header that does not fit, or packing that does not fill the set.
-std::optional<std::vector<BYTE>> readSet(const BYTE* file, size_t size, unsigned set);
 
 } // namespace hangul

@@ -38,7 +38,7 @@ void edgeEffect(Image& image, int count, bool withShadow, Neighbours neighbours)
 
 } // namespace
 
-void overlapImage(Image& dest, const BYTE* src) {
+void overlapImage(BYTE* dest, const BYTE* src) {
     for (int i = 0; i < GlyphBytes; ++i)
         dest[i] |= src[i];
 }
@@ -50,9 +50,9 @@ void composeSyllable(const BYTE* glyphs, unsigned set, WORD code, Image& out) {
     else
         std::memcpy(out.data(), glyphs + slots.initial * GlyphBytes, GlyphBytes);
     if (slots.medial >= 0)
-        overlapImage(out, glyphs + slots.medial * GlyphBytes);
+        overlapImage(out.data(), glyphs + slots.medial * GlyphBytes);
     if (slots.final >= 0)
-        overlapImage(out, glyphs + slots.final * GlyphBytes);
+        overlapImage(out.data(), glyphs + slots.final * GlyphBytes);
 }
 
 void dotText(Image& image, int count) {

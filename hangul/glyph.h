@@ -26,7 +26,7 @@ enum EffectBits : WORD {
 
 // glyphs holds the set's slots of 32 bytes each, at least setLayout(set).glyphsNeeded of them.
 void composeSyllable(const BYTE* glyphs, unsigned set, WORD code, Image& out);
-void overlapImage(Image& dest, const BYTE* src);
+void overlapImage(BYTE* dest, const BYTE* src);
 
 // Effects on the first count bytes of the image (count is clamped to the image).
 void dotText(Image& image, int count);

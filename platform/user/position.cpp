@@ -56,6 +56,22 @@ POINT freeIconPlace(const Window& w) {
     }
 }
 
+// Owned popups go away while their owner is an icon, and come back with it.
+void showOwnedWindows(Window& owner, bool show) {
+    std::vector<HWND> owned;
+    for (HWND top : desktop().children)
+        if (Window* t = find(top); t->owner == owner.handle && (show ? t->hiddenWithOwner : (t->style & WS_VISIBLE) != 0))
+            owned.push_back(top);
+    constexpr UINT kInPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (HWND h : owned) {
+        SendMessage(h, WM_SHOWWINDOW, show ? TRUE : FALSE, show ? SW_PARENTOPENING : SW_PARENTCLOSING);
+        if (Window* t = find(h)) {
+            t->hiddenWithOwner = !show;
+            setWindowPos(*t, 0, 0, 0, 0, 0, kInPlace | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        }
+    }
+}
+
 void minimize(Window& w, bool activateIt) {
     State& s = state();
     HWND hwnd = w.handle;
@@ -64,6 +80,8 @@ void minimize(Window& w, bool activateIt) {
         if (!w.restoreToMaximized) w.normalRect = w.rect;
         w.style = (w.style | WS_MINIMIZE) & ~WS_MAXIMIZE;
         releaseFocusWithin(w);
+        if (!find(hwnd)) return;
+        if (!w.isChild()) showOwnedWindows(w, false);
         if (!find(hwnd)) return;
         POINT p = freeIconPlace(w);
         setWindowPos(w, 0, p.x, p.y, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
@@ -86,7 +104,10 @@ void maximize(Window& w, bool activateIt) {
     SendMessage(hwnd, WM_GETMINMAXINFO, 0, static_cast<LPARAM>(PtrToFar(&info)));
     Window* self = find(hwnd);
     if (!self) return;
+    bool wasIcon = (self->style & WS_MINIMIZE) != 0;
     self->style = (self->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+    if (wasIcon && !self->isChild()) showOwnedWindows(*self, true);
+    if (!(self = find(hwnd))) return;
     setWindowPos(*self, HWND_TOP, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y,
                  SWP_FRAMECHANGED | SWP_SHOWWINDOW | (activateIt && !self->isChild() ? 0 : SWP_NOACTIVATE));
 }
@@ -99,6 +120,8 @@ bool restore(Window& w, bool activateIt) {
         if (!SendMessage(hwnd, WM_QUERYOPEN, 0, 0)) return false;
         Window* self = find(hwnd);
         if (!self) return false;
+        if (!self->isChild()) showOwnedWindows(*self, true);
+        if (!(self = find(hwnd))) return false;
         if (self->restoreToMaximized) {
             maximize(*self, activateIt);
             return true;

@@ -11,7 +11,5 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
 // Puts a top-level window above every other, and its owned windows above it.
 void raiseWithOwned(Window& w);
 MINMAXINFO defaultMinMaxInfo(const Window& w);
-void unlinkFromParent(Window& w);
-void destroyTree(Window& w);
 
 } // namespace w16::user

@@ -29,6 +29,7 @@ void w16::ResetUser() {
     s.classes.clear();
     s.desktop = s.active = s.focus = s.capture = 0;
     s.appActive = false;
+    s.cascade = 0;
     s.posted.clear();
     s.quitPosted = false;
     s.quitCode = 0;

@@ -62,6 +62,7 @@ struct Window {
     bool captionActive = false;
     bool destroying = false;
     bool restoreToMaximized = false;  // minimized from the maximized state
+    bool hiddenWithOwner = false;     // an owned window put away while its owner is an icon
 
     ScrollBar vscroll;
     ScrollBar hscroll;
@@ -86,6 +87,7 @@ struct State {
     HWND focus = 0;
     HWND capture = 0;
     bool appActive = false;
+    int cascade = 0;  // the next default place of an overlapped window
 
     std::deque<MSG> posted;
     bool quitPosted = false;
@@ -107,6 +109,10 @@ bool isAncestor(const Window& ancestor, const Window& w);
 // Visible, and every ancestor visible too.
 bool isShown(const Window& w);
 bool isEnabledTree(const Window& w);
+
+void unlinkFromParent(Window& w);
+// Frees a window and its descendants, children first, each after its WM_NCDESTROY.
+void destroyTree(Window& w);
 
 // Offset of the window's client area from the screen origin.
 POINT clientOrigin(const Window& w);

@@ -115,8 +115,8 @@ namespace {
 
 // Default placement of overlapped windows: a cascade from the top left of the screen.
 RECT defaultPlacement(int16_t x, int16_t y, int16_t cx, int16_t cy) {
-    static int cascade = 0;
-    SIZE screen = desktop().rect.right ? SIZE{desktop().rect.right, desktop().rect.bottom} : SIZE{640, 480};
+    int& cascade = state().cascade;
+    SIZE screen{desktop().rect.right, desktop().rect.bottom};
     int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
     if (x == CW_USEDEFAULT) {
         x = static_cast<int16_t>(cascade * step);

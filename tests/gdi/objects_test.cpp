@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "platform/gdi/screen.h"
 
 #include <array>
 #include <cstring>
@@ -139,6 +140,21 @@ TEST_F(Objects, DisplayCapabilitiesAndMonochromeDetection) {
     SelectObject(display, GetStockObject(BLACK_BRUSH));
     PatBlt(display, 1000, 700, 24, 68, PATCOPY);
     EXPECT_EQ(GetPixel(display, 1023, 767), RGB(0, 0, 0));
+    EXPECT_EQ(w16::DisplaySurface().get(1023, 767), 0u);
+    DeleteDC(display);
+
+    // USER names the real screen; the display follows it, and a reset keeps it.
+    w16::Surface screen(800, 600);
+    w16::SetDisplaySurface(&screen);
+    w16::ResetGdi();
+    display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetDeviceCaps(display, HORZRES), 800);
+    EXPECT_EQ(GetDeviceCaps(display, VERTRES), 600);
+    PatBlt(display, 0, 0, 800, 600, WHITENESS);
+    EXPECT_EQ(screen.get(799, 599), 0xFFFFFFu);
+    DeleteDC(display);
+    w16::SetDisplaySurface(nullptr);
+    EXPECT_EQ(w16::DisplaySurface().width(), 1024);
 }
 
 } // namespace

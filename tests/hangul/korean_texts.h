@@ -1,12 +1,17 @@
-// The program's Korean texts as the dialogs get them: the string table entries of
-// resources/strings_ko.rc and the built-in harmony assessments, in Johab.
+// The program's Korean texts and the text areas they are drawn in, from the compiled
+// resources.
 #pragma once
+
+#include "wintypes.h"
 
 #include <map>
 #include <string>
 
-// Johab from UTF-8 through iconv.
-std::string toJohab(const std::string& utf8);
-
-// id -> Johab text, read from the resource script's `id, "text"` lines.
+// The Johab string-table texts: help pages 1-5, day advice 100-126, partner help 200.
 std::map<int, std::string> koreanStrings();
+
+// Size in dialog units of the painted text area 31000 of a dialog template.
+struct AreaUnits {
+    int16_t cx, cy;
+};
+AreaUnits textAreaUnits(const char* dialog);

@@ -1,102 +1,93 @@
-#include "hangul/fontfile.h"
-#include "hangul/glyph.h"
 #include "hangul/harmonytexts.h"
 #include "hangul/layout.h"
+#include "hangul/windrawtext.h"
 
-#include "tests/hangul/ascii_font.h"
+#include "platform/gdi/dc_hooks.h"
+#include "tests/hangul/hangul_fixture.h"
 #include "tests/hangul/korean_texts.h"
-#include "tests/hangul/pixels.h"
-#include "tests/hangul/png.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <set>
 
 using namespace hangul;
 
 namespace {
 
-// Dialog units of the dialogs' font, Helv 8: average character width and height.
-constexpr int DialogFontWidth = 7, DialogFontHeight = 13;
-
-struct Area {
-    const char* dialog;
-    int cx, cy; // dialog units of the text area 31000
-    int16_t width() const { return static_cast<int16_t>(cx * DialogFontWidth / 4); }
-    int16_t height() const { return static_cast<int16_t>(cy * DialogFontHeight / 8); }
-};
-
-constexpr Area DayInform{"DayInform", 153, 79};
-constexpr Area HelpBio{"HelpBio", 182, 106};
-constexpr Area Harmony{"Harmony", 169, 140};
-constexpr Area Harmony2{"Harmony2", 214, 162};
-
-std::vector<BYTE> glyphsOfSet(unsigned set) {
-    std::ifstream in(HANBIO_FNT, std::ios::binary);
-    const std::vector<BYTE> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return readSet(file.data(), file.size(), set).value_or(std::vector<BYTE>{});
-}
-
-// Draws into a picture of the area as the dialog paints it: white ground, text colour ink.
-class PictureCanvas : public TextCanvas {
+// Walks a text as boxputs does, measuring ASCII in the target's font; counts what it draws.
+class Counter : public TextCanvas {
   public:
-    PictureCanvas(const Area& area, const std::vector<BYTE>& glyphs, uint32_t ink)
-        : picture(area.width(), area.height(), 0xFFFFFF), glyphs_(glyphs), ink_(ink) {}
-    Picture picture;
+    explicit Counter(HDC target) : target_(target) {}
     size_t bytesDrawn = 0;
     std::set<int> rows;
-
-    int16_t asciiWidth(BYTE ch) override { return ascii_.width(ch); }
-    void drawSyllable(int16_t x, int16_t y, const BYTE* code) override {
-        Image image;
-        composeSyllable(glyphs_.data(), 0, static_cast<WORD>(code[0] << 8 | code[1]), image);
-        for (int dy = 0; dy < 16; ++dy)
-            for (int dx = 0; dx < 16; ++dx)
-                picture.set(x + dx, y + dy, 0xFFFFFF);
-        for (auto [px, py] : pixelsOf(image))
-            picture.set(x + px, y + py, ink_);
-        bytesDrawn += 2;
-        rows.insert(y);
+    int16_t asciiWidth(BYTE ch) override {
+        const char c = static_cast<char>(ch);
+        return static_cast<int16_t>(LOWORD(GetTextExtent(target_, &c, 1)));
     }
-    void drawAscii(int16_t x, int16_t y, BYTE ch) override {
-        ascii_.draw(picture, x, y - 1, ch, ink_); // set 0 raises ASCII by one pixel
-        ++bytesDrawn;
-        rows.insert(y);
-    }
+    void drawSyllable(int16_t, int16_t y, const BYTE*) override { count(2, y); }
+    void drawAscii(int16_t, int16_t y, BYTE) override { count(1, y); }
 
   private:
-    const std::vector<BYTE>& glyphs_;
-    uint32_t ink_;
-    AsciiFont ascii_;
+    void count(size_t bytes, int16_t y) {
+        bytesDrawn += bytes;
+        rows.insert(y);
+    }
+    HDC target_;
 };
 
 struct Shown {
     std::string name;
     std::string text;
-    Area area;
-    uint32_t ink;
+    const char* dialog;
+    COLORREF ink;
 };
 
 std::vector<Shown> everyKoreanText() {
     std::vector<Shown> all;
     for (const auto& [id, text] : koreanStrings()) {
         if (id <= 5)
-            all.push_back({"help" + std::to_string(id), text, HelpBio, 0x800000});
+            all.push_back({"help" + std::to_string(id), text, "HelpBio", RGB(128, 0, 0)});
+        else if (id == 200)
+            all.push_back({"partnerhelp", text, "DayInform", RGB(255, 0, 255)});
         else
-            all.push_back({(id == 200 ? "partnerhelp" : "advice") + std::to_string(id), text, DayInform,
-                           id == 200 ? 0xFF00FFu : 0x008000u});
+            all.push_back({"advice" + std::to_string(id), text, "DayInform", RGB(0, 128, 0)});
     }
     for (int n = 0; n < HarmonyTextCount; ++n)
-        for (const Area& area : {Harmony, Harmony2})
-            all.push_back({"harmony" + std::to_string(n) + "_" + area.dialog, HarmonyTexts[n], area, 0x000080});
+        for (const char* dialog : {"Harmony", "Harmony2"})
+            all.push_back({"harmony" + std::to_string(n) + "_" + dialog, HarmonyTexts[n], dialog, RGB(0, 0, 128)});
     return all;
 }
 
+class KoreanTexts : public HangulTest {
+  protected:
+    void SetUp() override {
+        HangulTest::SetUp();
+        // Dialog units follow the dialog font, Helv 8.
+        w16::Surface probe(1, 1);
+        const HDC dc = w16::CreateSurfaceDC(probe, {0, 0}, w16::Region(probe.rect()), nullptr);
+        const HFONT helv = CreateFont(static_cast<int16_t>(-(8 * GetDeviceCaps(dc, LOGPIXELSY) + 36) / 72), 0, 0, 0,
+                                      FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv");
+        const HGDIOBJ old = SelectObject(dc, helv);
+        TEXTMETRIC tm;
+        GetTextMetrics(dc, &tm);
+        SelectObject(dc, old);
+        DeleteObject(helv);
+        DeleteDC(dc);
+        unitX_ = tm.tmAveCharWidth;
+        unitY_ = tm.tmHeight;
+        std::printf("dialog font Helv 8: %d x %d\n", unitX_, unitY_);
+    }
+
+    RECT areaOf(const char* dialog) const {
+        const AreaUnits units = textAreaUnits(dialog);
+        return {0, 0, static_cast<int16_t>(units.cx * unitX_ / 4), static_cast<int16_t>(units.cy * unitY_ / 8)};
+    }
+
+    int unitX_ = 0, unitY_ = 0;
+};
+
 } // namespace
 
-TEST(KoreanTexts, StringTableHoldsEveryTextOnce) {
+TEST_F(KoreanTexts, StringTableHoldsEveryText) {
     std::set<int> expected{1, 2, 3, 4, 5, 200};
     for (int id = 100; id <= 126; ++id)
         expected.insert(id);
@@ -111,7 +102,7 @@ TEST(KoreanTexts, StringTableHoldsEveryTextOnce) {
 
 // Every two-byte character is a syllable with an initial and a vowel, so none draws as an
 // empty cell.
-TEST(KoreanTexts, EveryKoreanCharacterIsASyllable) {
+TEST_F(KoreanTexts, EveryKoreanCharacterIsASyllable) {
     for (const Shown& s : everyKoreanText())
         for (size_t i = 0; i < s.text.size(); ++i) {
             const BYTE lead = static_cast<BYTE>(s.text[i]);
@@ -123,22 +114,43 @@ TEST(KoreanTexts, EveryKoreanCharacterIsASyllable) {
         }
 }
 
-// Each text is drawn whole into its area, and lines break only where the text breaks them.
-TEST(KoreanTexts, EachTextFitsItsDialogArea) {
-    const std::vector<BYTE> glyphs = glyphsOfSet(0);
-    ASSERT_FALSE(glyphs.empty());
+// Each text is drawn whole into its area, lines break only where the text breaks them, and
+// the area is saved as the dialog paints it, once in each set.
+TEST_F(KoreanTexts, EachTextFitsItsDialogArea) {
+    ASSERT_EQ(ReadFonts::registerFonts(HANBIO_FNT, RegHangulSet0 | RegHangulSet1 | RegHangulSet2), 3);
+    WinDrawText r;
     for (const Shown& s : everyKoreanText()) {
-        PictureCanvas canvas(s.area, glyphs, s.ink);
-        POINT pos{5, 5};
-        boxLayout(canvas, s.text.c_str(), pos, s.area.width(), s.area.height());
-        size_t newlines = 0, lines = 1;
-        for (size_t i = 0; i < s.text.size(); ++i)
-            if (s.text[i] == '\n') {
-                ++newlines;
-                lines += i + 1 < s.text.size() && s.text[i + 1] != '\n';
+        const RECT area = areaOf(s.dialog);
+        w16::Surface picture(area.right, (area.bottom + 4) * SetCount);
+        picture.fill(0x808080);
+        for (int set = 0; set < SetCount; ++set) {
+            const int top = set * (area.bottom + 4);
+            const HDC dc = w16::CreateSurfaceDC(picture, {0, static_cast<int16_t>(top)},
+                                                w16::Region(RECT{0, static_cast<int16_t>(top), area.right,
+                                                                 static_cast<int16_t>(top + area.bottom)}),
+                                                nullptr);
+            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            if (set == 0) {
+                Counter counter(dc);
+                POINT pos{5, 5};
+                boxLayout(counter, s.text.c_str(), pos, area.right, area.bottom);
+                size_t newlines = 0, lines = 1;
+                for (size_t i = 0; i < s.text.size(); ++i)
+                    if (s.text[i] == '\n') {
+                        ++newlines;
+                        lines += i + 1 < s.text.size() && s.text[i + 1] != '\n';
+                    }
+                EXPECT_EQ(counter.bytesDrawn + newlines, s.text.size()) << s.name << " is cut in " << s.dialog;
+                EXPECT_EQ(counter.rows.size(), lines) << s.name << " wraps by itself in " << s.dialog;
             }
-        EXPECT_EQ(canvas.bytesDrawn + newlines, s.text.size()) << s.name << " is cut in " << s.area.dialog;
-        EXPECT_EQ(canvas.rows.size(), lines) << s.name << " wraps by itself in " << s.area.dialog;
-        savePng(canvas.picture, "hangul_text_" + s.name, 2);
+            r.setDC(dc);
+            r.putXY(5, 5);
+            r.hanSet(static_cast<WORD>(set));
+            r.setTextColor(dc, s.ink);
+            r.boxputs(dc, s.text.c_str(), area);
+            r.releaseDC();
+            DeleteDC(dc);
+        }
+        savePicture(picture, "hangul_text_" + s.name);
     }
 }

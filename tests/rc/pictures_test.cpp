@@ -57,13 +57,13 @@ TEST_F(PictureSurfaces, BitmapColoursComeFromThePalette) {
     EXPECT_TRUE(PictureMask(*FindBitmap(kInstance, "Dot")).get(0, 0) == 0);
 }
 
-// Draws every bitmap and icon of the program, icons over grey through their masks, four
-// times enlarged, into one PNG to look at.
+// Draws every bitmap and icon of the program and the system's icons, icons over grey
+// through their masks, four times enlarged, into one PNG to look at.
 TEST_F(PictureSurfaces, ProgramPicturesToPng) {
     const char* bitmaps[] = {"RArrow", "pRArrow", "LArrow", "pLArrow"};
     const char* icons[] = {"BioIcon", "HideBio", "BioPrint", "BioIcon2"};
     constexpr int kScale = 4, kCell = 34 * kScale;
-    Surface sheet(kCell * 4, kCell * 2);
+    Surface sheet(kCell * 5, kCell * 3);
     sheet.fill(0xC0C0C0);
     auto draw = [&](const PictureTemplate& picture, bool icon, int column, int row) {
         Surface image = PictureImage(picture);
@@ -86,6 +86,11 @@ TEST_F(PictureSurfaces, ProgramPicturesToPng) {
         ASSERT_NE(icon, nullptr);
         draw(*bitmap, false, i, 0);
         draw(*icon, true, i, 1);
+    }
+    for (WORD id = 32512; id <= 32516; ++id) { // the system's icons, IDI_APPLICATION to IDI_ASTERISK
+        const PictureTemplate* icon = FindIcon(0, reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(id)));
+        ASSERT_NE(icon, nullptr) << id;
+        draw(*icon, true, id - 32512, 2);
     }
     const std::string path = std::string(RC_PNG_DIR) + "/program_pictures.png";
     ASSERT_TRUE(sheet.savePng(path));

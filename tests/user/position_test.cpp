@@ -78,6 +78,19 @@ TEST_F(Position, MinimizedWindowsBecomeIconsAndOpenIconAsksFirst) {
     EXPECT_EQ(GetActiveWindow(), b);
 }
 
+TEST_F(Position, OwnedPopupsHideWhileTheirOwnerIsAnIcon) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 300, 200);
+    HWND tool = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 20, 59, 60, frame);
+    HWND hidden = make(WS_POPUP | WS_CAPTION, 50, 50, 59, 60, frame);
+    ShowWindow(frame, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(tool));
+    EXPECT_EQ(of(tool, WM_SHOWWINDOW).back().lParam, SW_PARENTCLOSING);
+    ShowWindow(frame, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(tool));
+    EXPECT_EQ(of(tool, WM_SHOWWINDOW).back().lParam, SW_PARENTOPENING);
+    EXPECT_FALSE(IsWindowVisible(hidden)) << "a popup hidden before stays hidden";
+}
+
 TEST_F(Position, MaximizedThenMinimizedRestoresToMaximized) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100);
     ShowWindow(w, SW_SHOWMAXIMIZED);

@@ -28,7 +28,7 @@ struct Face {
 
 // Myungjo, Gothic and Saemul.
 constexpr Face Faces[hangul::SetCount] = {
-    {"NanumMyeongjo:style=Bold", "NanumMyeongjo", 0.45, 110},
+    {"NanumMyeongjo:style=Bold", "NanumMyeongjo", 0.3, 100},
     {"NanumGothic", "NanumGothic", 0.4, 80},
     {"NanumSquareRound:style=Regular", "NanumSquareRound", 0.4, 80},
 };
@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
         file.insert(file.end(), packed.begin(), packed.end());
     }
     FT_Done_FreeType(library);
+    FcFini();
 
     const std::string temporary = std::string(argv[1]) + ".tmp";
     FILE* out = std::fopen(temporary.c_str(), "wb");

@@ -1,6 +1,7 @@
 #include "platform/user/resources/resources.h"
 
 #include "platform/kernel/handles.h"
+#include "platform/user/resources/icons.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <strings.h>
 #include <vector>
+
+const w16::res::ResourceSet& SystemResources();
 
 namespace w16::res {
 namespace {
@@ -52,12 +55,17 @@ bool matches(const ResourceName& resource, LPCSTR name) {
     return resource.text && strcasecmp(resource.text, name) == 0;
 }
 
+// The system's own resources answer for instance 0 (NULL).
+std::vector<const ResourceSet*> setsOf(HINSTANCE instance) {
+    if (instance == 0) return {&SystemResources()};
+    auto found = state().sets.find(instance);
+    return found == state().sets.end() ? std::vector<const ResourceSet*>{} : found->second;
+}
+
 template <class T>
 const T* find(HINSTANCE instance, LPCSTR name, std::span<const NamedResource<T>> ResourceSet::*kind) {
     if (!name) return nullptr;
-    auto found = state().sets.find(instance);
-    if (found == state().sets.end()) return nullptr;
-    for (const ResourceSet* set : found->second)
+    for (const ResourceSet* set : setsOf(instance))
         for (const NamedResource<T>& resource : set->*kind)
             if (matches(resource.name, name)) return resource.data;
     return nullptr;
@@ -65,11 +73,15 @@ const T* find(HINSTANCE instance, LPCSTR name, std::span<const NamedResource<T>>
 
 } // namespace
 
-void RegisterResources(HINSTANCE instance, const ResourceSet& set) { state().sets[instance].push_back(&set); }
+void RegisterResources(HINSTANCE instance, const ResourceSet& set) {
+    W16_CHECK(instance != 0); // instance 0 holds the system's own
+    state().sets[instance].push_back(&set);
+}
 
 void ResetResources() {
     state().sets.clear();
     state().accelHandles.clear();
+    ResetIcons();
 }
 
 const MenuTemplate* FindMenu(HINSTANCE instance, LPCSTR name) { return find(instance, name, &ResourceSet::menus); }
@@ -89,9 +101,7 @@ const AcceleratorTemplate* FindAccelerators(HINSTANCE instance, LPCSTR name) {
 }
 
 const char* FindString(HINSTANCE instance, UINT id) {
-    auto found = state().sets.find(instance);
-    if (found == state().sets.end()) return nullptr;
-    for (const ResourceSet* set : found->second) {
+    for (const ResourceSet* set : setsOf(instance)) {
         auto entry = std::lower_bound(set->strings.begin(), set->strings.end(), id,
                                       [](const StringEntry& e, UINT wanted) { return e.id < wanted; });
         if (entry != set->strings.end() && entry->id == id) return entry->text;

@@ -3,11 +3,12 @@
 // Implements LoadString and LoadAccelerators. For LoadMenu, DialogBox, CreateDialog,
 // LoadBitmap, LoadIcon and TranslateAccelerator it hands out the templates those
 // functions read; building menus, windows, bitmaps and icons from them is theirs.
-// Bitmap and icon pixels as surfaces: pictures.h.
+// Bitmaps and icons made from them: icons.h; their pixels as surfaces: pictures.h.
 // Leaves out FindResource/LoadResource/LockResource and custom resource types.
 //
 // A resource name is a text, matched without regard to case, or an integer id:
-// MAKEINTRESOURCE(id) (a pointer value below 0x10000) or the text "#id".
+// MAKEINTRESOURCE(id) (a pointer value below 0x10000) or the text "#id". Instance 0
+// (NULL) holds the system's own resources.
 #pragma once
 
 #include "platform/user/resources/resource_data.h"
@@ -17,11 +18,11 @@
 
 namespace w16::res {
 
-// Adds a compiled set to an instance; an instance may hold several sets, searched in
+// Adds a compiled set to an instance (not 0); an instance may hold several sets, searched in
 // the order they were added. The set must outlive its registration.
 void RegisterResources(HINSTANCE instance, const ResourceSet& set);
 
-// Forgets every registration and every accelerator handle.
+// Forgets every registration and every accelerator and icon handle.
 void ResetResources();
 
 const MenuTemplate* FindMenu(HINSTANCE instance, LPCSTR name);

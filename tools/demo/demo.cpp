@@ -20,7 +20,8 @@ constexpr char kToolsClass[] = "DemoTools";
 constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU |
                              WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-HWND hwndStatus = 0;
+// The status line is the frame's child with this id.
+constexpr int16_t kStatusId = 1;
 
 void PaintCurves(HWND hwnd, HDC dc) {
     RECT client;
@@ -119,13 +120,14 @@ LRESULT Paint(HWND hwnd, Painter painter) {
 }
 
 void ShowTyped(HWND frame, char typed) {
+    HWND status = GetDlgItem(frame, kStatusId);
     char title[64];
     std::snprintf(title, sizeof(title), "%s - typed %c", kDemoTitle, typed);
     SetWindowText(frame, title);
-    char status[64];
-    std::snprintf(status, sizeof(status), "Last key: '%c'", typed);
-    SetWindowText(hwndStatus, status);
-    InvalidateRect(hwndStatus, nullptr, TRUE);
+    char line[64];
+    std::snprintf(line, sizeof(line), "Last key: '%c'", typed);
+    SetWindowText(status, line);
+    InvalidateRect(status, nullptr, TRUE);
 }
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -138,8 +140,8 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         if (wParam >= 0x20 && wParam < 0x7F) ShowTyped(hwnd, static_cast<char>(wParam));
         return 0;
     case WM_SIZE:
-        if (hwndStatus)
-            MoveWindow(hwndStatus, 0, static_cast<int16_t>(HIWORD(lParam) - 20),
+        if (HWND status = GetDlgItem(hwnd, kStatusId))
+            MoveWindow(status, 0, static_cast<int16_t>(HIWORD(lParam) - 20),
                        static_cast<int16_t>(LOWORD(lParam)), 20, TRUE);
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
@@ -197,9 +199,9 @@ HWND CreateDemoWindows(HINSTANCE instance, int16_t showCommand) {
     if (!frame) return 0;
     RECT client;
     GetClientRect(frame, &client);
-    hwndStatus = CreateWindow(kStatusClass, "Ready", WS_CHILD | WS_VISIBLE | WS_BORDER, 0,
-                              static_cast<int16_t>(client.bottom - 20), client.right, 20, frame, 0,
-                              instance, nullptr);
+    CreateWindow(kStatusClass, "Ready", WS_CHILD | WS_VISIBLE | WS_BORDER, 0,
+                 static_cast<int16_t>(client.bottom - 20), client.right, 20, frame, kStatusId,
+                 instance, nullptr);
     CreateWindow(kCurvesClass, "Curves", kPaneStyle, 10, 10, 300, 200, frame, 0, instance, nullptr);
     CreateWindow(kNotesClass, "Notes", kPaneStyle, 230, 120, 280, 190, frame, 0, instance, nullptr);
     ShowWindow(frame, showCommand);

@@ -19,8 +19,8 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <set>
 #include <SDL.h>
+#include <set>
 
 namespace w16::sdl {
 

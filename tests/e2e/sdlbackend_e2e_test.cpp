@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <thread>
 #include <vector>
+#include <X11/Xlib.h>
 
 using w16::BackendEvent;
 using w16::Region;
@@ -238,6 +239,23 @@ TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {
     ASSERT_TRUE(waitFor(
         [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::Activated; }, event));
     EXPECT_EQ(event.window, frame);
+}
+
+TEST_F(SdlBackendE2E, ARequestToAWindowThatJustVanishedDoesNotEndTheProgram) {
+    open(1);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window gone =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = gone;
+    wake.xclient.format = 32;
+    XSendEvent(display, gone, False, NoEventMask, &wake);
+    XSync(display, False); // Xlib's own handler would end the test here
+    XCloseDisplay(display);
+    SUCCEED();
 }
 
 TEST_F(SdlBackendE2E, HostScaleFollowsXftDpiUnlessGdkScaleSaysOtherwise) {

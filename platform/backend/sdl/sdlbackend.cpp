@@ -4,12 +4,14 @@
 #include "platform/backend/sdl/keys.h"
 #include "platform/backend/sdl/title.h"
 #include "platform/backend/sdl/upscale.h"
+#include "platform/backend/sdl/xerrors.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 #include "user.h"
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace w16::sdl {
@@ -57,6 +59,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();

@@ -85,7 +85,7 @@ TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
     startDemo();
     const w16::Surface single = settledScreen();
     std::cout << "screenshot: " << e2e::SaveScreenshot(single, "demo-1x") << "\n";
-    demo_.reset();
+    EXPECT_EQ(demo_->terminate(), 0) << "SIGTERM closes the main window and the program ends";
 
     setenv("GDK_SCALE", "2", 1);
     startDemo(2);

@@ -58,12 +58,16 @@ Process::Process(const std::vector<std::string>& command, const std::string& err
 }
 
 Process::~Process() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    if (!waitForExit(5)) {
+    if (pid_ > 0 && !terminate()) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+}
+
+std::optional<int> Process::terminate() {
+    if (pid_ <= 0) return std::nullopt;
+    kill(pid_, SIGTERM);
+    return waitForExit(5);
 }
 
 std::optional<int> Process::waitForExit(int seconds) {

@@ -53,6 +53,8 @@ class Process {
     bool started() const { return pid_ > 0; }
     // Its exit code once it ends within about `seconds`; nullopt while it still runs.
     std::optional<int> waitForExit(int seconds);
+    // Sends SIGTERM and waits a few seconds for the exit code.
+    std::optional<int> terminate();
 
   private:
     int pid_ = -1;

@@ -26,21 +26,6 @@ int16_t Clamp16(int value) {
     return static_cast<int16_t>(std::clamp(value, INT16_MIN, INT16_MAX));
 }
 
-SDL_HitTestResult HostHitTest(int code) {
-    switch (code) {
-    case HTCAPTION: return SDL_HITTEST_DRAGGABLE;
-    case HTLEFT: return SDL_HITTEST_RESIZE_LEFT;
-    case HTRIGHT: return SDL_HITTEST_RESIZE_RIGHT;
-    case HTTOP: return SDL_HITTEST_RESIZE_TOP;
-    case HTBOTTOM: return SDL_HITTEST_RESIZE_BOTTOM;
-    case HTTOPLEFT: return SDL_HITTEST_RESIZE_TOPLEFT;
-    case HTTOPRIGHT: return SDL_HITTEST_RESIZE_TOPRIGHT;
-    case HTBOTTOMLEFT: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
-    case HTBOTTOMRIGHT: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
-    default: return SDL_HITTEST_NORMAL;
-    }
-}
-
 // Focus moving between two windows of ours arrives as a loss followed by a gain.
 bool FocusGainPending() {
     SDL_PumpEvents();
@@ -205,7 +190,7 @@ SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point
     if (!backend->hitTestHook_) return SDL_HITTEST_NORMAL;
     const POINT logical{Clamp16(FloorDiv(point->x, backend->scale_)),
                         Clamp16(FloorDiv(point->y, backend->scale_))};
-    return HostHitTest(backend->hitTestHook_(SDL_GetWindowID(window), logical));
+    return HitTestForHost(backend->hitTestHook_(SDL_GetWindowID(window), logical));
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {

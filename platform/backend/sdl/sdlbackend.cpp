@@ -145,7 +145,7 @@ void SdlBackend::setIcon(HostWindow window, const Surface& icon) {
         for (int x = 0; x < icon.width(); ++x) {
             const uint32_t value = icon.get(x, y);
             pixels[static_cast<size_t>(y) * icon.width() + x] =
-                icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value | 0xFF000000u;
+                (icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value) | 0xFF000000u;
         }
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);

@@ -17,7 +17,10 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <X11/extensions/Xfixes.h>
 #include <X11/Xlib.h>
+// X.h names an event mask CursorShape; ours is the backend's enum.
+#undef CursorShape
 
 using w16::BackendEvent;
 using w16::Region;
@@ -351,6 +354,32 @@ TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
     };
     EXPECT_GT(loud(samples), 0) << "the tone is in the output";
     EXPECT_EQ(loud(samples), loud(w16::sdl::ToneSamples(tone, 44100))) << "and played once";
+}
+
+TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    backend_->setCursorPos({kPlace.left + 20, kPlace.top + 20});
+    backend_->setCursorShape(w16::CursorShape::UpArrow);
+    drain();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 16 * scale);
+    EXPECT_EQ(image->height, 16 * scale);
+    EXPECT_EQ(image->xhot, 7 * scale) << "the hot spot is the arrow's tip";
+    EXPECT_EQ(image->yhot, 0);
+    const auto argb = [&](int x, int y) {
+        return static_cast<uint32_t>(image->pixels[y * image->width + x]);
+    };
+    EXPECT_EQ(argb(7 * scale + scale - 1, scale - 1), 0xFF000000u) << "black tip";
+    EXPECT_EQ(argb(7 * scale, 2 * scale), 0xFFFFFFFFu) << "white inside";
+    EXPECT_EQ(argb(0, 0) >> 24, 0u) << "transparent around";
+    XFree(image);
+    XCloseDisplay(display);
 }
 
 TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {

@@ -389,7 +389,7 @@ void SdlBackend::applyClip() {
 void SdlBackend::setCursorShape(CursorShape shape) {
     const auto index = static_cast<size_t>(shape);
     if (index >= cursors_.size()) return;
-    if (!cursors_[index]) cursors_[index] = MakeCursor(shape);
+    if (!cursors_[index]) cursors_[index] = MakeCursor(shape, scale_);
     if (cursors_[index]) SDL_SetCursor(cursors_[index]);
 }
 

@@ -105,7 +105,8 @@ class BrushPattern {
     FormatBridge bridge_;
 };
 
-// On/off run lengths of the styled cosmetic pens.
+} // namespace
+
 std::vector<int> DashPattern(UINT style) {
     switch (style) {
     case PS_DASH: return {18, 6};
@@ -115,6 +116,8 @@ std::vector<int> DashPattern(UINT style) {
     default: return {};
     }
 }
+
+namespace {
 
 int PenWidth(const PenAttrs& pen) { return std::max(1, pen.width); }
 bool IsStyled(const PenAttrs& pen) {
@@ -360,11 +363,11 @@ void RasterDevice::patBlt(const Paint& paint, const RECT& rawRect, DWORD rop) {
 
 void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSource& src, DWORD rop) {
     const uint8_t code = static_cast<uint8_t>(rop >> 16);
-    const bool needsSource = Rop3UsesSource(code);
+    const bool needsSource = Rop3UsesSource(code), needsPattern = Rop3UsesPattern(code);
     if (needsSource && !src.surface) return;
     const bool mono = surface_->isMono();
     const BrushPattern brush(paint, mono);
-    if (Rop3UsesPattern(code) && brush.isNull()) return;
+    if (needsPattern && brush.isNull()) return;
 
     // Reading from the pixels being written needs a copy taken first.
     std::optional<Surface> copy;
@@ -403,7 +406,7 @@ void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSourc
                 s = bridge(source->get(sx, sy));
             }
             uint32_t p = 0;
-            brush.at(x, y, false, p);
+            if (needsPattern) brush.at(x, y, false, p);
             return ApplyRop3(code, p, s, d);
         });
     }

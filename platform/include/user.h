@@ -19,7 +19,7 @@
 // IsRectEmpty, PtInRect, EqualRect.
 //
 // Left out: hooks, timers, properties, the clipboard, DDE, window placement records,
-// SetParent, ScrollWindow, carets. Menus, accelerators, MDI, dialogs and
+// SetParent, ScrollWindow, carets, topmost windows (HWND_TOPMOST acts as HWND_TOP). Menus, accelerators, MDI, dialogs and
 // controls are declared by their own modules.
 #pragma once
 
@@ -336,6 +336,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define HWND_TOPMOST ((HWND)-1)
 #define HWND_NOTOPMOST ((HWND)-2)
 #define HWND_DESKTOP ((HWND)0)
+#define HWND_BROADCAST ((HWND)0xFFFF)
 
 // GetWindow
 #define GW_HWNDFIRST 0

@@ -93,10 +93,11 @@ LRESULT controlColour(WPARAM wParam, LPARAM lParam) {
 
 LRESULT wheel(Window& w, WPARAM wParam, LPARAM lParam) {
     int16_t delta = static_cast<int16_t>(wParam);
+    HWND hwnd = w.handle;
     if (w.style & WS_VSCROLL) {
         WPARAM code = delta > 0 ? SB_LINEUP : SB_LINEDOWN;
-        for (int i = 0; i < 3; ++i) SendMessage(w.handle, WM_VSCROLL, code, 0);
-        SendMessage(w.handle, WM_VSCROLL, SB_ENDSCROLL, 0);
+        for (int i = 0; i < 3; ++i) SendMessage(hwnd, WM_VSCROLL, code, 0);
+        SendMessage(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
         return 0;
     }
     if (w.isChild()) return SendMessage(w.parent, WM_MOUSEWHEEL, wParam, lParam);
@@ -144,6 +145,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return MA_ACTIVATE;
     case WM_SETCURSOR: return setCursorFor(*w, wParam, lParam);
     case WM_ERASEBKGND: return eraseBackground(*w, static_cast<HDC>(wParam));
+    case WM_ICONERASEBKGND: return eraseIconBackground(*w, static_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);

@@ -38,6 +38,33 @@ TEST_F(Activation, SwitchingWindowsNamesTheOtherWindowInEveryMessage) {
     EXPECT_EQ(of(b, WM_SETFOCUS)[0].wParam, a);
 }
 
+TEST_F(Activation, EitherWindowMayBeDestroyedDuringTheSwitch) {
+    struct Case {
+        bool oldOne;  // the window losing activation, else the one gaining it
+        UINT message;
+    };
+    const Case cases[] = {{true, WM_NCACTIVATE}, {true, WM_ACTIVATE}, {true, WM_KILLFOCUS},
+                          {false, WM_NCACTIVATE}, {false, WM_ACTIVATE}, {false, WM_SETFOCUS}};
+    for (const Case& c : cases) {
+        HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
+        HWND b = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 0, 200, 150);
+        SetActiveWindow(a);
+        HWND victim = c.oldOne ? a : b;
+        handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (h == victim && m == c.message) DestroyWindow(victim);
+            return std::nullopt;
+        };
+        SetActiveWindow(b);
+        handler = nullptr;
+        EXPECT_FALSE(IsWindow(victim)) << messageName(c.message);
+        HWND survivor = c.oldOne ? b : a;
+        EXPECT_TRUE(IsWindow(survivor));
+        EXPECT_TRUE(GetActiveWindow() == 0 || IsWindow(GetActiveWindow()));
+        EXPECT_TRUE(GetFocus() == 0 || IsWindow(GetFocus()));
+        DestroyWindow(survivor);
+    }
+}
+
 TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
     HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
     HWND b = make(WS_OVERLAPPEDWINDOW, 300, 0, 200, 150);
@@ -59,6 +86,16 @@ TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(names(a), (Names{"WM_ACTIVATEAPP", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_SETFOCUS"}));
     EXPECT_EQ(of(b, WM_ACTIVATEAPP)[0].wParam, TRUE);
+}
+
+TEST_F(Activation, TheHostActivatingADisabledOwnerActivatesItsModalPopup) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND dialog = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, frame);
+    EnableWindow(frame, FALSE);
+    backend.hostFocusLost();
+    backend.hostActivate(frame);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
 }
 
 TEST_F(Activation, HidingOrDestroyingTheActiveWindowActivatesItsOwner) {

@@ -90,7 +90,9 @@ void HeadlessBackend::setTitle(HostWindow window, const std::string& title) {
     if (auto it = hosts_.find(window); it != hosts_.end()) it->second.title = title;
 }
 
-void HeadlessBackend::setIcon(HostWindow, const Surface&) {}
+void HeadlessBackend::setIcon(HostWindow window, const Surface& icon) {
+    if (auto it = hosts_.find(window); it != hosts_.end()) it->second.icon = icon;
+}
 
 void HeadlessBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
     auto it = hosts_.find(window);
@@ -246,6 +248,16 @@ void HeadlessBackend::hostFocusLost() {
     push(std::move(e));
 }
 
+void HeadlessBackend::hostMove(HWND topLevel, const RECT& screenRect) {
+    HostWindow id = hostOf(topLevel);
+    placeWindow(id, screenRect);
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::Moved;
+    e.window = id;
+    e.rect = screenRect;
+    push(std::move(e));
+}
+
 void HeadlessBackend::runUntilIdle() {
     MSG msg;
     while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
@@ -285,6 +297,11 @@ Result<Done> HeadlessBackend::saveWindow(HWND hwnd, const std::string& path) {
 std::string HeadlessBackend::title(HWND topLevel) const {
     auto it = hosts_.find(hostOf(topLevel));
     return it == hosts_.end() ? std::string() : it->second.title;
+}
+
+const Surface* HeadlessBackend::icon(HWND topLevel) const {
+    auto it = hosts_.find(hostOf(topLevel));
+    return it != hosts_.end() && it->second.icon ? &*it->second.icon : nullptr;
 }
 
 bool HeadlessBackend::hostVisible(HWND topLevel) const {

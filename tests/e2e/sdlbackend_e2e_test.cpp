@@ -44,6 +44,8 @@ class SdlBackendE2E : public ::testing::Test {
         std::string why;
         server_ = e2e::XServer::start(400, 300, why);
         if (!server_) GTEST_SKIP() << why;
+        if (!e2e::HaveProgram("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
     }
     void TearDown() override {
         backend_.reset();

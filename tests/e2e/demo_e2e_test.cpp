@@ -21,28 +21,35 @@ constexpr int kToolsClientX = 500, kToolsClientY = 100;
 // Everything the demo draws lies inside this logical area.
 constexpr int kDemoWidth = 640, kDemoHeight = 450;
 
-class DemoE2E : public ::testing::Test {
+// Each test has its own runtime folder, so demos of parallel tests never meet.
+class DemoRuntime : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Each test has its own runtime folder, so demos of parallel tests never meet.
         char pattern[] = "/tmp/demo-e2e-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         runtime_ = pattern;
         setenv("XDG_RUNTIME_DIR", pattern, 1);
         unsetenv("GDK_SCALE");
     }
-    void TearDown() override {
-        demo_.reset();
-        server_.reset();
-        std::filesystem::remove_all(runtime_);
-    }
+    void TearDown() override { std::filesystem::remove_all(runtime_); }
 
-    void startServer() {
+    std::filesystem::path runtime_;
+};
+
+class DemoE2E : public DemoRuntime {
+  protected:
+    void SetUp() override {
+        DemoRuntime::SetUp();
         std::string why;
         server_ = e2e::XServer::start(1280, 900, why);
         if (!server_) GTEST_SKIP() << why;
         if (!e2e::HaveProgram("xdotool"))
             GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    }
+    void TearDown() override {
+        demo_.reset();
+        server_.reset();
+        DemoRuntime::TearDown();
     }
 
     uint32_t logicalPixel(const w16::Surface& shot, int x, int y, int scale = 1) const {
@@ -75,13 +82,11 @@ class DemoE2E : public ::testing::Test {
         return e2e::Run({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
     }
 
-    std::filesystem::path runtime_;
     std::unique_ptr<e2e::XServer> server_;
     std::unique_ptr<e2e::Process> demo_;
 };
 
 TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
-    startServer();
     startDemo();
     const w16::Surface single = settledScreen();
     std::cout << "screenshot: " << e2e::SaveScreenshot(single, "demo-1x") << "\n";
@@ -106,7 +111,6 @@ TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
 }
 
 TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
-    startServer();
     startDemo();
     const w16::Surface real = settledScreen();
 
@@ -135,7 +139,6 @@ TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
 }
 
 TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
-    startServer();
     startDemo();
     ASSERT_EQ(e2e::Run({"xdotool", "key", "b"}), 0);
     EXPECT_TRUE(e2e::Eventually(5, [&] { return titled("Layer Demo - typed b"); }));
@@ -144,7 +147,6 @@ TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
 }
 
 TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
-    startServer();
     startDemo();
     // Clicking the popup makes it the active window; the frame's caption goes inactive.
     ASSERT_EQ(e2e::Run({"xdotool", "mousemove", std::to_string(kToolsClientX),
@@ -164,7 +166,7 @@ TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
     EXPECT_FALSE(demo_->waitForExit(0)) << "the first demo keeps running";
 }
 
-TEST_F(DemoE2E, WithoutADisplayItSaysSoAndFails) {
+TEST_F(DemoRuntime, WithoutADisplayTheDemoSaysSoAndFails) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     const std::string errors = (runtime_ / "stderr").string();

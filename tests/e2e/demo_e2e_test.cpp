@@ -87,13 +87,13 @@ class DemoE2E : public DemoRuntime {
 };
 
 TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     const w16::Surface single = settledScreen();
     std::cout << "screenshot: " << e2e::SaveScreenshot(single, "demo-1x") << "\n";
     EXPECT_EQ(demo_->terminate(), 0) << "SIGTERM closes the main window and the program ends";
 
     setenv("GDK_SCALE", "2", 1);
-    startDemo(2);
+    ASSERT_NO_FATAL_FAILURE(startDemo(2));
     const w16::Surface twice = settledScreen();
     std::cout << "screenshot: " << e2e::SaveScreenshot(twice, "demo-2x") << "\n";
 
@@ -111,7 +111,7 @@ TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
 }
 
 TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     const w16::Surface real = settledScreen();
 
     w16::HeadlessBackend headless{{1280, 900}};
@@ -139,7 +139,7 @@ TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
 }
 
 TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     ASSERT_EQ(e2e::Run({"xdotool", "key", "b"}), 0);
     EXPECT_TRUE(e2e::Eventually(5, [&] { return titled("Layer Demo - typed b"); }));
     ASSERT_EQ(e2e::Run({"xdotool", "key", "Escape"}), 0);
@@ -147,7 +147,7 @@ TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
 }
 
 TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     // Clicking the popup makes it the active window; the frame's caption goes inactive.
     ASSERT_EQ(e2e::Run({"xdotool", "mousemove", std::to_string(kToolsClientX),
                         std::to_string(kToolsClientY), "click", "1"}),

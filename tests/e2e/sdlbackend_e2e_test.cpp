@@ -416,6 +416,11 @@ TEST_F(SdlBackendE2E, ARequestToAWindowThatJustVanishedDoesNotEndTheProgram) {
     SUCCEED();
 }
 
+TEST_F(SdlBackendE2E, TheScreenSaverStaysAllowed) {
+    open(1);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 TEST_F(SdlBackendE2E, HostScaleFollowsXftDpiUnlessGdkScaleSaysOtherwise) {
     if (!e2e::HaveProgram("xrdb")) GTEST_SKIP() << "xrdb is not installed (x11-xserver-utils)";
     EXPECT_EQ(w16::sdl::HostScale(), 1) << "no Xft.dpi yet";

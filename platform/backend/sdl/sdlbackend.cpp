@@ -43,6 +43,9 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // A click on an inactive window both activates it and reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A desktop program, not a game: the screen saver and the compositor carry on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
     const Uint32 raiseEvent = SDL_RegisterEvents(1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -164,6 +165,77 @@ TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
                kActiveCaption;
     })) << "the first demo's frame was not activated";
     EXPECT_FALSE(demo_->waitForExit(0)) << "the first demo keeps running";
+}
+
+// The demo frame's rectangle as the host has it.
+RECT FrameOnHost() {
+    RECT r{};
+    FILE* out = popen("xdotool search --name '^Layer Demo$' getwindowgeometry --shell", "r");
+    if (!out) return r;
+    int x = 0, y = 0, width = 0, height = 0;
+    char line[128];
+    while (fgets(line, sizeof(line), out)) {
+        std::sscanf(line, "X=%d", &x);
+        std::sscanf(line, "Y=%d", &y);
+        std::sscanf(line, "WIDTH=%d", &width);
+        std::sscanf(line, "HEIGHT=%d", &height);
+    }
+    pclose(out);
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width),
+            static_cast<int16_t>(y + height)};
+}
+
+// With a real window manager the host moves and sizes the windows, through the caption and
+// frame areas the window manager reports, and the program follows.
+TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
+    if (!e2e::HaveProgram("openbox"))
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
+    ASSERT_TRUE(e2e::Eventually(10, [&] { return server_->hasWindowManager(); }));
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+
+    const auto drag = [](int fromX, int fromY, int toX, int toY) {
+        const auto at = [](int x, int y) {
+            return std::vector<std::string>{"mousemove", std::to_string(x), std::to_string(y)};
+        };
+        std::vector<std::string> command{"xdotool"};
+        for (const auto& step : {at(fromX, fromY),
+                                 {"mousedown", "1", "sleep", "0.2"},
+                                 at((fromX + toX) / 2, (fromY + toY) / 2),
+                                 {"sleep", "0.2"},
+                                 at(toX, toY),
+                                 {"sleep", "0.2", "mouseup", "1"}})
+            command.insert(command.end(), step.begin(), step.end());
+        return e2e::Run(command);
+    };
+    const auto pixel = [&](int x, int y) { return server_->screenshot().get(x, y); };
+
+    // The frame is at (40, 30)-(600, 430); its caption moves it by about (100, 80): the host
+    // may hold the first pixels of a drag back.
+    ASSERT_EQ(drag(kFrameCaptionX, kFrameCaptionY, kFrameCaptionX + 100, kFrameCaptionY + 80), 0);
+    RECT moved{};
+    EXPECT_TRUE(e2e::Eventually(5, [&] {
+        moved = FrameOnHost();
+        return moved.left > 40 + 90 && moved.top > 30 + 70;
+    })) << "the frame did not move";
+    EXPECT_EQ(moved.right - moved.left, 560);
+
+    // Its bottom-right corner sizes it; the status line, kept at the bottom of the client area
+    // by WM_SIZE, shows where the program thinks the bottom is.
+    constexpr uint32_t kButtonFace = 0xC0C0C0, kWorkspace = 0xFFFFFF;
+    const int statusX = moved.right - 40, oldStatusY = moved.bottom - 12; // clear of its text
+    ASSERT_TRUE(e2e::Eventually(5, [&] { return pixel(statusX, oldStatusY) == kButtonFace; }))
+        << "the moved frame was not shown again";
+    ASSERT_EQ(drag(moved.right - 2, moved.bottom - 2, moved.right + 58, moved.bottom + 48), 0);
+    RECT sized{};
+    EXPECT_TRUE(e2e::Eventually(5, [&] {
+        sized = FrameOnHost();
+        return sized.bottom > moved.bottom + 30 &&
+               pixel(statusX, sized.bottom - 12) == kButtonFace &&
+               pixel(statusX, oldStatusY) == kWorkspace;
+    })) << "the frame was not sized, or the program did not follow";
+    std::cout << "screenshot: " << e2e::SaveScreenshot(server_->screenshot(), "demo-openbox")
+              << "\n";
 }
 
 TEST_F(DemoRuntime, WithoutADisplayTheDemoSaysSoAndFails) {

@@ -155,6 +155,23 @@ w16::Surface XServer::screenshot() const {
     return shot;
 }
 
+bool XServer::hasWindowManager() const {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (!display) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool announced =
+        XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        count == 1;
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return announced;
+}
+
 std::string SaveScreenshot(const w16::Surface& shot, const std::string& name) {
     const std::filesystem::path folder = E2E_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);

@@ -27,6 +27,9 @@ class XServer {
     // The whole screen as it is now.
     w16::Surface screenshot() const;
 
+    // True once a window manager has announced itself on the screen.
+    bool hasWindowManager() const;
+
   private:
     XServer(int pid, std::string display, int width, int height);
 

@@ -1,5 +1,9 @@
 #include "platform/gdi/printer/pdf_file.h"
 
+#include "platform/gdi/fonts.h"
+
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -82,21 +86,40 @@ std::string OutputFolder(const std::string& chosen) {
     return chosen[0] == '/' ? chosen : Home() + "/" + chosen;
 }
 
+std::string Utf8Of(std::string_view ansi) {
+    std::string out;
+    for (char c : ansi) {
+        const char32_t u = UnicodeOf(static_cast<BYTE>(c));
+        if (u < 0x20 || u == 0x7F) {
+            out += '_';
+        } else if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string PdfFileNameFor(std::string_view documentName) {
-    std::string name;
-    for (char c : documentName)
-        // Names come in the program's single-byte code page; file names are UTF-8.
-        name += (c == '/' || static_cast<unsigned char>(c) < 0x20 ||
-                 static_cast<unsigned char>(c) >= 0x7F)
-                    ? '_'
-                    : c;
+    std::string name = Utf8Of(documentName);
+    std::replace(name.begin(), name.end(), '/', '_');
     // No hidden files, and no "name..pdf" from a name that ends in a full stop.
     size_t first = name.find_first_not_of(". ");
     size_t last = name.find_last_not_of(". ");
     name = first == std::string::npos ? "" : name.substr(first, last - first + 1);
     if (name.empty()) name = "Untitled";
-    // Leave room for " (9999).pdf" within a common file system's 255 bytes.
-    if (name.size() > 240) name.resize(240);
+    // Leave room for " (9999).pdf" within a common file system's 255 bytes, cutting
+    // between characters.
+    size_t cut = std::min<size_t>(name.size(), 240);
+    while (cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    name.resize(cut);
     return name + ".pdf";
 }
 

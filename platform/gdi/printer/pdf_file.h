@@ -17,6 +17,9 @@ std::string DocumentsFolder();
 // relative paths taken from the home folder.
 std::string OutputFolder(const std::string& chosen);
 
+// Text of the Windows code page as UTF-8, control and unassigned characters as '_'.
+std::string Utf8Of(std::string_view ansi);
+
 // The document name made safe as the last part of a path, with ".pdf".
 std::string PdfFileNameFor(std::string_view documentName);
 

@@ -33,14 +33,6 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
     }
 }
 
-// PDF metadata is UTF-8; document names come in the program's single-byte code page.
-std::string AsciiTitle(const std::string& name) {
-    std::string title = name;
-    for (char& c : title)
-        if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) c = '?';
-    return title;
-}
-
 } // namespace
 
 void SetDeliveryFailureNotice(DeliveryFailureNotice notice) {
@@ -81,7 +73,7 @@ int16_t PrintJob::StartDoc(std::string_view documentName) {
     surface_ = cairo_pdf_surface_create_for_stream(Append, &pdf_, geometry_.widthPoints,
                                                    geometry_.heightPoints);
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE,
-                                   AsciiTitle(documentName_).c_str());
+                                   Utf8Of(documentName_).c_str());
     cairo_ = cairo_create(surface_);
     cairo_scale(cairo_, 72.0 / geometry_.dpi, 72.0 / geometry_.dpi);
     cairo_translate(cairo_, geometry_.marginPixels, geometry_.marginPixels);

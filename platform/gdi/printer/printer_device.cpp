@@ -273,15 +273,26 @@ void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSour
     const int sTop = src.rect.height < 0 ? src.rect.y + src.rect.height : src.rect.y;
     const uint32_t pattern = PixelOf(paint.brush.colour, false);
     const uint32_t mono[2] = {PixelOf(paint.textColour, false), PixelOf(paint.bkColour, false)};
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sw, sh);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        Done();
+        return;
+    }
     const int stride = cairo_image_surface_get_stride(image);
     unsigned char* data = cairo_image_surface_get_data(image);
     for (int y = 0; y < sh; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < sw; ++x) {
-            uint32_t pixel = src.surface->get(sLeft + x, sTop + y);
+            const int sx = sLeft + x, sy = sTop + y;
+            // Outside the bitmap there is nothing to copy: the page stays as it is.
+            if (sx < 0 || sy < 0 || sx >= src.surface->width() || sy >= src.surface->height()) {
+                row[x] = 0;
+                continue;
+            }
+            uint32_t pixel = src.surface->get(sx, sy);
             if (src.surface->isMono()) pixel = mono[pixel & 1];
-            row[x] = ApplyRop3(code, pattern, pixel, 0) & 0xFFFFFF;
+            row[x] = 0xFF000000u | (ApplyRop3(code, pattern, pixel, 0) & 0xFFFFFF);
         }
     }
     cairo_surface_mark_dirty(image);
@@ -304,7 +315,7 @@ COLORREF PrinterDevice::setPixel(const Paint& paint, POINT point, COLORREF colou
     const PageGeometry& page = job_.geometry();
     if (point.x < 0 || point.y < 0 || point.x >= page.printableWidth ||
         point.y >= page.printableHeight)
-        return 0xFFFFFFFF;
+        return CLR_INVALID;
     cairo_t* cairo = Begin(paint);
     if (!cairo) return colour & 0xFFFFFF;
     FillBox(
@@ -316,11 +327,9 @@ COLORREF PrinterDevice::setPixel(const Paint& paint, POINT point, COLORREF colou
 }
 
 void PrinterDevice::text(const Paint& paint, const TextRun& run) {
+    if (!run.font) return;
     cairo_t* page = Begin(paint);
-    if (!page || !run.font) {
-        if (page) Done();
-        return;
-    }
+    if (!page) return;
     if (run.clipRect) {
         const RECT& c = *run.clipRect;
         cairo_rectangle(page, c.left, c.top, c.right - c.left, c.bottom - c.top);

@@ -14,6 +14,7 @@
 // brushes.
 #pragma once
 
+#include "gdi.h"
 #include "platform/gdi/device.h"
 #include "platform/gdi/printer/print_job.h"
 
@@ -38,7 +39,7 @@ class PrinterDevice final : public Device {
     void patBlt(const Paint& paint, const RECT& rect, DWORD rop) override;
     void blit(const Paint& paint, const BlitRect& dst, const BlitSource& src, DWORD rop) override;
     COLORREF setPixel(const Paint& paint, POINT point, COLORREF colour) override;
-    COLORREF getPixel(const Paint&, POINT) const override { return 0xFFFFFFFF; }
+    COLORREF getPixel(const Paint&, POINT) const override { return CLR_INVALID; }
     void text(const Paint& paint, const TextRun& run) override;
     const Surface* surface(POINT&) const override { return nullptr; }
 

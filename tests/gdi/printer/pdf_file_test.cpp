@@ -36,7 +36,10 @@ TEST(PdfFileName, MadeSafeAsOneFileName) {
         {"Chart", "Chart.pdf"},
         {"../etc/passwd", "_etc_passwd.pdf"},
         {"a\nb\tc", "a_b_c.pdf"},
-        {"Caf\xe9", "Caf_.pdf"},
+        {"Caf\xe9 \x80", "Caf\xc3\xa9 \xe2\x82\xac.pdf"},
+        {"a\x81"
+         "b",
+         "a_b.pdf"},
         {".hidden", "hidden.pdf"},
         {"...", "Untitled.pdf"},
         {"", "Untitled.pdf"},
@@ -44,6 +47,13 @@ TEST(PdfFileName, MadeSafeAsOneFileName) {
     for (auto [document, file] : cases)
         EXPECT_EQ(PdfFileNameFor(document), file) << document;
     EXPECT_EQ(PdfFileNameFor(std::string(300, 'x')).size(), 244u);
+    // Cut between characters: 120 two-byte letters fit in 240 bytes, one more byte does not.
+    std::string letters;
+    for (int i = 0; i < 120; ++i)
+        letters += "\xc3\xa9";
+    EXPECT_EQ(PdfFileNameFor(std::string(150, '\xe9')), letters + ".pdf");
+    std::string odd = "x" + std::string(150, '\xe9');
+    EXPECT_EQ(PdfFileNameFor(odd).size(), 1 + 119 * 2 + 4u);
 }
 
 TEST(WriteNewPdf, NeverReplacesAnExistingFileAndLeavesNoTemporary) {

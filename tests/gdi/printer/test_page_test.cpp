@@ -350,6 +350,7 @@ TEST_F(TestPage, BitmapsPrintWithTheOperationsThatIgnoreThePage) {
     StretchBlt(dc, 300, 100, 80, 80, memory, 0, 0, 8, 8, NOTSRCCOPY);
     StretchBlt(dc, 580, 100, -80, 80, memory, 0, 0, 8, 8, SRCCOPY);
     PatBlt(dc, 100, 300, 80, 80, BLACKNESS);
+    StretchBlt(dc, 700, 100, 40, 10, memory, 4, 0, 8, 2, SRCCOPY); // half beyond the bitmap
     PatBlt(dc, 300, 300, 80, 80, DSTINVERT);
     BitBlt(dc, 500, 300, 8, 8, memory, 0, 0, SRCINVERT);
     ASSERT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
@@ -374,6 +375,9 @@ TEST_F(TestPage, BitmapsPrintWithTheOperationsThatIgnoreThePage) {
             EXPECT_EQ(dark(575 - 10 * i, 105 + 10 * j), !white) << "mirrored " << i << "," << j;
         }
     EXPECT_TRUE(dark(140, 340));
+    // Source columns 4 to 7 (white, black, white, black), then nothing: the paper stays white.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(dark(702 + 5 * i, 102), i % 2 == 1 && i < 4) << i;
     EXPECT_FALSE(dark(340, 340)) << "DSTINVERT reads the page, which keeps no pixels";
     EXPECT_EQ(r.darkCount(m + 500, m + 300, m + 508, m + 308), 0) << "SRCINVERT reads it too";
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,9 +18,8 @@ namespace {
 
 constexpr uint32_t kActiveCaption = 0x000080;
 constexpr uint32_t kInactiveCaption = 0xFFFFFF;
-// Logical points of the demo's layout: its frame caption, and inside the popup's client area.
+// A logical point on the demo's frame caption.
 constexpr int kFrameCaptionX = 150, kFrameCaptionY = 43;
-constexpr int kToolsClientX = 500, kToolsClientY = 100;
 // Everything the demo draws lies inside this logical area.
 constexpr int kDemoWidth = 640, kDemoHeight = 450;
 
@@ -149,10 +150,15 @@ TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
 
 TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(startDemo());
-    // Clicking the popup makes it the active window; the frame's caption goes inactive.
-    ASSERT_EQ(e2e::Run({"xdotool", "mousemove", std::to_string(kToolsClientX),
-                        std::to_string(kToolsClientY), "click", "1"}),
-              0);
+    // Another program takes the focus; the demo's frame caption goes inactive.
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window other =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 700, 500, 100, 100, 0, 0, 0);
+    XMapWindow(display, other);
+    XSync(display, False);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
     ASSERT_TRUE(e2e::Eventually(5, [&] {
         return logicalPixel(server_->screenshot(), kFrameCaptionX, kFrameCaptionY) ==
                kInactiveCaption;
@@ -164,7 +170,12 @@ TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
         return logicalPixel(server_->screenshot(), kFrameCaptionX, kFrameCaptionY) ==
                kActiveCaption;
     })) << "the first demo's frame was not activated";
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    EXPECT_NE(focus, other) << "the host's focus came back to the demo";
     EXPECT_FALSE(demo_->waitForExit(0)) << "the first demo keeps running";
+    XCloseDisplay(display);
 }
 
 // The demo frame's rectangle as the host has it.

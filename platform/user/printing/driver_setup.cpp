@@ -2,7 +2,6 @@
 
 #include "platform/gdi/printer/pdf_file.h"
 #include "platform/user/printing/driver_setup_ids.h"
-#include "platform/user/resources/control_styles.h"
 #include "user.h"
 
 #include <filesystem>

@@ -353,6 +353,19 @@ TEST_F(Mdi, AMaximizedChildFillsTheClientAndLendsTheFrameItsBoxes) {
     EXPECT_FALSE(IsZoomed(child));
 }
 
+TEST_F(Mdi, MinimizingAChildRepaintsThePaneItCovered) {
+    HWND under = openChild("under", 0, 0);
+    HWND over = openChild("over", 30, 30);
+    RECT pane, r;
+    GetWindowRect(GetDlgItem(under, 10), &pane);
+    GetWindowRect(over, &r);
+    POINT inCaption{static_cast<int16_t>(r.left + 60), static_cast<int16_t>(r.top + 5)};
+    ASSERT_TRUE(PtInRect(&pane, inCaption));
+    ShowWindow(over, SW_MINIMIZE);
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(inCaption.x, inCaption.y), usertest::px(GetSysColor(COLOR_WINDOW)));
+}
+
 TEST_F(Mdi, ScreenshotOfCascadedChildrenAnIconAndAnOpenMenu) {
     openChild("first", 0, 0);
     HWND second = openChild("second", 20, 20);

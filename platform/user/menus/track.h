@@ -16,7 +16,8 @@ enum class MenuStart {
     Bar,         // the bar with its first item selected, no popup open (Alt, F10)
     BarPoint,    // the bar item or system box under a screen point, its popup open
     Mnemonic,    // the bar item with this mnemonic, its popup open
-    SystemMenu,  // the system menu open (Alt+Space, Alt+'-' for an MDI child)
+    SystemMenu,  // a system menu open (Alt+Space, Alt+'-' for an MDI child): the menu of
+                 // the window `detail` names, 0 for this one
 };
 
 void trackMenus(user::Window& w, MenuStart start, LPARAM detail);

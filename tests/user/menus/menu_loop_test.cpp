@@ -199,6 +199,22 @@ TEST_F(MenuLoop, TheToolItemTogglesByPosition) {
     EXPECT_STREQ(text, "Show &tool");
 }
 
+TEST_F(MenuLoop, APopupNearTheScreensEdgesStaysOnTheScreen) {
+    // The frame's bar sits at the bottom right: the Curve popup cannot drop below it.
+    MoveWindow(frame, 1024 - 300, 768 - 60, 300, 60, TRUE);
+    backend.runUntilIdle();
+    RECT item = barItems()[kCurve];
+    clickBar(kCurve);
+    RECT shown{};
+    run({[&] {
+        ASSERT_EQ(popups().size(), 1u);
+        GetWindowRect(popups()[0], &shown);
+    }});
+    EXPECT_LE(shown.right, 1024);
+    EXPECT_LE(shown.bottom, item.top);  // flipped above its bar item
+    EXPECT_EQ(shown.left, item.left);
+}
+
 TEST_F(MenuLoop, APopupDrawsHighlightGreyTextAndCheckMarks) {
     HMENU curve = popupOf(kCurve);
     CheckMenuItem(curve, IDM_OPEN, MF_BYCOMMAND | MF_CHECKED);

@@ -25,14 +25,6 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail);
 // The item of the window's bar selected by the menu loop, or -1.
 int selectedBarItem(HWND hwnd);
 
-// WM_SYSCOMMAND's SC_MOUSEMENU (lParam the screen point) and SC_KEYMENU (lParam the
-// character typed with Alt, 0 for Alt alone or F10).
-void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam);
-
-// DefWindowProc's keyboard part: Alt pressed and released alone, F10 and Alt+character
-// become SC_KEYMENU for the top-level window. True when the message was one of them.
-bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
-
 // The class of the popup windows the loop shows menus in.
 void registerPopupClass();
 

@@ -276,6 +276,7 @@ TEST_F(Position, SystemCommandsHaveTheirDefaultActions) {
     SendMessage(b, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetWindow(a, GW_HWNDLAST), b);
+    EXPECT_EQ(backend.stacking().front(), backend.hostOf(b)) << "the host stacks it at the bottom too";
     SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(a));
     SendMessage(a, WM_SYSCOMMAND, SC_RESTORE, 0);

@@ -273,5 +273,23 @@ TEST_F(MenuLoop, AcceleratorsSendTheirCommands) {
     EXPECT_EQ(HIWORD(sent[0].lParam), 1);
 }
 
+// The owner destroys itself on one of the loop's messages; the loop ends cleanly.
+class MenuLoopOwnerGone : public MenuLoop, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(MenuLoopOwnerGone, TheLoopEndsAndItsPopupsGo) {
+    UINT fatal = GetParam();
+    handler = [fatal](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == fatal) DestroyWindow(hwnd);
+        return std::nullopt;
+    };
+    clickBar(kWindow);
+    pump();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_TRUE(popups().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MenuLoopOwnerGone,
+                         ::testing::Values(UINT(WM_INITMENU), UINT(WM_INITMENUPOPUP), UINT(WM_MENUSELECT)));
+
 } // namespace
 } // namespace demo

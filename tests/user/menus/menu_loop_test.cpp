@@ -199,6 +199,29 @@ TEST_F(MenuLoop, TheToolItemTogglesByPosition) {
     EXPECT_STREQ(text, "Show &tool");
 }
 
+TEST_F(MenuLoop, TheSystemBoxOpensTheSystemMenuAndADoubleClickCloses) {
+    RECT window;
+    GetWindowRect(frame, &window);
+    int16_t x = static_cast<int16_t>(window.left + GetSystemMetrics(SM_CXFRAME) + 4);
+    int16_t y = static_cast<int16_t>(window.top + GetSystemMetrics(SM_CYFRAME) + 4);
+    backend.click(x, y);
+    HMENU system = GetSystemMenu(frame, FALSE);
+    run({[&] {
+        ASSERT_EQ(popups().size(), 1u);
+        // Greyed by the frame's state: it is neither minimized nor maximized.
+        EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+        EXPECT_EQ(GetMenuState(system, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_ENABLED));
+    }});
+    auto init = of(frame, WM_INITMENUPOPUP);
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].wParam, system);
+    EXPECT_EQ(HIWORD(init[0].lParam), 1);
+    EXPECT_TRUE(IsWindow(frame));
+    backend.doubleClick(x, y);
+    pump();
+    EXPECT_FALSE(IsWindow(frame));
+}
+
 TEST_F(MenuLoop, APopupNearTheScreensEdgesStaysOnTheScreen) {
     // The frame's bar sits at the bottom right: the Curve popup cannot drop below it.
     MoveWindow(frame, 1024 - 300, 768 - 60, 300, 60, TRUE);

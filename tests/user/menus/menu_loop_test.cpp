@@ -60,6 +60,32 @@ TEST_F(MenuLoop, TheClassMenuIsTheFramesBarAndHelpSitsAtTheRightEnd) {
     for (size_t i = 1; i + 1 < items.size(); ++i) EXPECT_EQ(items[i].left, items[i - 1].right);
 }
 
+TEST_F(MenuLoop, SetMenuChangesTheBarAndTheWindowTakesItsMenuAlong) {
+    HMENU classMenu = bar();
+    RECT with;
+    GetClientRect(frame, &with);
+    ASSERT_TRUE(SetMenu(frame, 0));
+    RECT without;
+    GetClientRect(frame, &without);
+    EXPECT_EQ(without.bottom - with.bottom, GetSystemMetrics(SM_CYMENU) + 1);
+    RECT inner;
+    GetClientRect(client, &inner);
+    EXPECT_EQ(inner.bottom, without.bottom);  // the frame heard WM_SIZE and resized its client
+    EXPECT_TRUE(barItems().empty());
+    EXPECT_TRUE(IsMenu(classMenu));  // taken off, it is the program's again
+    EXPECT_FALSE(SetMenu(frame, 0x1234));
+
+    HMENU other = CreateMenu();
+    AppendMenu(other, MF_STRING, 7, "&Only");
+    ASSERT_TRUE(SetMenu(frame, other));
+    EXPECT_EQ(GetMenu(frame), other);
+    EXPECT_EQ(barItems().size(), 1u);
+    DestroyWindow(frame);
+    EXPECT_FALSE(IsMenu(other));
+    EXPECT_TRUE(IsMenu(classMenu));
+    DestroyMenu(classMenu);
+}
+
 TEST_F(MenuLoop, ANarrowFrameWrapsTheBarAndTheClientShrinks) {
     RECT wide;
     GetClientRect(frame, &wide);

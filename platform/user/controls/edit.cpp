@@ -134,7 +134,10 @@ LRESULT character(HWND hwnd, Edit& e, WPARAM ch) {
         copy(e);
         if (e.model.hasSelection()) erase(hwnd, e, false);
         return 0;
-    case 0x16: insert(hwnd, e, clipboardText()); return 0;
+    case 0x16:
+        // Pasting nothing leaves the selection in place.
+        if (!clipboardText().empty()) insert(hwnd, e, clipboardText());
+        return 0;
     default:
         if (ch >= 0x20) insert(hwnd, e, std::string(1, static_cast<char>(ch)));
         return 0;

@@ -201,6 +201,9 @@ TEST_F(DialogTest, TypingAndSelectingInAnEdit) {
     type("hello");
     EXPECT_EQ(text(kName), "hello");
     EXPECT_EQ(changesOf(kName), 5);
+    key(VK_HOME, w16::ModShift);
+    key('V', w16::ModControl);  // the clipboard is still empty
+    EXPECT_EQ(text(kName), "hello");
     key(VK_HOME);
     key(VK_RIGHT, w16::ModShift);
     key(VK_RIGHT, w16::ModShift);
@@ -329,23 +332,27 @@ TEST_F(DialogTest, DlgItemIntReadsNumbersAndFlagsTheRest) {
 }
 
 TEST_F(DialogTest, TheDialogSitsAtItsTemplatePlaceFromTheOwner) {
-    openSample();
-    RECT client;
-    GetClientRect(dialog, &client);
-    RECT units = {0, 0, 180, 120};
-    MapDialogRect(dialog, &units);
-    EXPECT_EQ(client.right, units.right);
-    EXPECT_EQ(client.bottom, units.bottom);
-    POINT origin{0, 0};
-    ClientToScreen(owner, &origin);
-    RECT place = {10, 10, 0, 0};
-    MapDialogRect(dialog, &place);
-    RECT frame;
-    GetWindowRect(dialog, &frame);
-    POINT clientOrigin{0, 0};
-    ClientToScreen(dialog, &clientOrigin);
-    EXPECT_EQ(clientOrigin.x, origin.x + place.left);
-    EXPECT_EQ(clientOrigin.y, origin.y + place.top);
+    HWND pane = make(WS_CHILD | WS_VISIBLE, 50, 40, 200, 100, owner, 7);
+    for (HWND from : {owner, pane}) {
+        dialog = CreateDialog(kInstance, "Sample", from, SampleProc);
+        ASSERT_NE(dialog, 0);
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner);  // a child window cannot own it
+        RECT client;
+        GetClientRect(dialog, &client);
+        RECT units = {0, 0, 180, 120};
+        MapDialogRect(dialog, &units);
+        EXPECT_EQ(client.right, units.right);
+        EXPECT_EQ(client.bottom, units.bottom);
+        POINT origin{0, 0};
+        ClientToScreen(from, &origin);
+        RECT place = {10, 10, 0, 0};
+        MapDialogRect(dialog, &place);
+        POINT clientOrigin{0, 0};
+        ClientToScreen(dialog, &clientOrigin);
+        EXPECT_EQ(clientOrigin.x, origin.x + place.left);
+        EXPECT_EQ(clientOrigin.y, origin.y + place.top);
+        DestroyWindow(dialog);
+    }
 }
 
 } // namespace

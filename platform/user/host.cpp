@@ -68,6 +68,11 @@ void raiseHost(Window& w) {
     if (Backend* b = backend(); b && w.host) b->raiseWindow(w.host);
 }
 
+void restackHosts() {
+    const auto& tops = desktop().children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) raiseHost(*find(*it));
+}
+
 void setHostTitle(Window& w) {
     if (Backend* b = backend(); b && w.host) b->setTitle(w.host, w.text);
 }

@@ -242,18 +242,30 @@ void convertHostEvent(const BackendEvent& e) {
         if (top) queue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0, e.time);
         break;
     case BackendEvent::Kind::Activated: {
+        // Among its own windows the program's clicks and calls decide; the host's word
+        // counts when the program comes back from elsewhere. Raising an owner and then its
+        // popups moves the host's focus too, and must not move activation with it.
+        if (s.appActive) break;
         // A window disabled by a modal popup hands activation to that popup.
         Window* target = top && canActivate(*top) ? top : enabledOwnedBy(top);
-        if (!target && !s.appActive) target = find(lastActiveWindow());
-        if (target && canActivate(*target) && (target->handle != s.active || !s.appActive)) activate(target, WA_ACTIVE);
+        if (!target) target = find(lastActiveWindow());
+        if (target && canActivate(*target)) activate(target, WA_ACTIVE);
         break;
     }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;
-    case BackendEvent::Kind::Moved:
-        if (top)
-            setWindowPos(*top, 0, e.rect.left, e.rect.top, e.rect.right - e.rect.left, e.rect.bottom - e.rect.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE, true);
+    case BackendEvent::Kind::Moved: {
+        if (!top) break;
+        HWND hwnd = top->handle;
+        // The host may size a window past its tracking limits; the window says where they are.
+        MINMAXINFO info = defaultMinMaxInfo(*top);
+        SendMessage(hwnd, WM_GETMINMAXINFO, 0, static_cast<LPARAM>(PtrToFar(&info)));
+        if (!(top = find(hwnd))) break;
+        int cx = std::clamp<int>(e.rect.right - e.rect.left, info.ptMinTrackSize.x, info.ptMaxTrackSize.x);
+        int cy = std::clamp<int>(e.rect.bottom - e.rect.top, info.ptMinTrackSize.y, info.ptMaxTrackSize.y);
+        bool asked = cx == e.rect.right - e.rect.left && cy == e.rect.bottom - e.rect.top;
+        setWindowPos(*top, 0, e.rect.left, e.rect.top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE, asked);
         break;
+    }
     default: break;
     }
 }

@@ -207,9 +207,10 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
         restacked = parent && !parent->children.empty() && parent->children.front() != hwnd;
         if (self->isChild())
             reorder(*self, insertAfter);
-        else if (insertAfter == HWND_BOTTOM)
+        else if (insertAfter == HWND_BOTTOM) {
             reorder(*self, HWND_BOTTOM);
-        else
+            restackHosts();
+        } else
             raiseWithOwned(*self);
     }
     if (flags & SWP_SHOWWINDOW) self->style |= WS_VISIBLE;

@@ -88,6 +88,18 @@ TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
     EXPECT_EQ(of(b, WM_ACTIVATEAPP)[0].wParam, TRUE);
 }
 
+TEST_F(Activation, WhileTheProgramIsActiveTheHostsFocusDoesNotMoveActivation) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND tool = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 0, 59, 60, frame);
+    SetActiveWindow(frame);
+    backend.hostActivate(tool);  // what raising the owned popup above its owner does to a host
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), frame);
+    backend.click(280, 40);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), tool);
+}
+
 TEST_F(Activation, TheHostActivatingADisabledOwnerActivatesItsModalPopup) {
     HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
     HWND dialog = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, frame);
@@ -148,6 +160,19 @@ TEST_F(Activation, FocusInAnInactiveWindowActivatesItFirst) {
     SetFocus(child);
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetFocus(), child);
+}
+
+TEST_F(Activation, AnActiveIconHasNoFocusAndHearsKeysAsSystemKeys) {
+    HWND w = make(WS_OVERLAPPEDWINDOW, 0, 0, 300, 200);
+    ShowWindow(w, SW_SHOWMINIMIZED);
+    EXPECT_EQ(GetActiveWindow(), w);
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(HIWORD(of(w, WM_ACTIVATE).back().lParam), TRUE) << "activated while minimized";
+    clearLog();
+    backend.pressKey('X');
+    backend.runUntilIdle();
+    EXPECT_EQ(of(w, WM_SYSKEYDOWN).size(), 1u);
+    EXPECT_EQ(of(w, WM_KEYDOWN).size(), 0u);
 }
 
 TEST_F(Activation, DisablingSendsEnableAndTakesAwayFocus) {

@@ -70,6 +70,16 @@ TEST_F(Position, AWindowTheHostPlacedFollowsThere) {
     EXPECT_EQ(pixel(50, 60), px(GetSysColor(COLOR_WINDOWFRAME)));
 }
 
+TEST_F(Position, AHostCannotSizeAWindowBelowItsTrackingLimits) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100);
+    backend.runUntilIdle();
+    backend.hostMove(w, {10, 10, 30, 15});
+    backend.runUntilIdle();
+    RECT r = windowRect(w);
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+    EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
+}
+
 TEST_F(Position, MaximizeFillsTheParentAndRestoreReturnsThePlacement) {
     HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
     HWND w = make(WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, parent, 1);
@@ -194,6 +204,26 @@ TEST_F(Position, PressingAChildsCaptionBringsItForwardWithChildActivate) {
     EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 0u);
 }
 
+TEST_F(Position, TheKeyboardMovesAWindowInEightPixelSteps) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_DOWN);
+    backend.pressKey(VK_RETURN);
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+    expectRect(windowRect(w), 116, 108, 316, 258);
+    // SC_SIZE from the keyboard moves the bottom-right corner; Escape puts it back.
+    backend.pressKey(VK_LEFT);
+    backend.pressKey(VK_ESCAPE);
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    expectRect(windowRect(w), 116, 108, 316, 258);
+    backend.pressKey(VK_LEFT);
+    backend.pressKey(VK_RETURN);
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    expectRect(windowRect(w), 116, 108, 308, 258);
+}
+
 TEST_F(Position, EscapeCancelsADragAndPutsTheWindowBack) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
     backend.runUntilIdle();
@@ -246,6 +276,7 @@ TEST_F(Position, SystemCommandsHaveTheirDefaultActions) {
     SendMessage(b, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetWindow(a, GW_HWNDLAST), b);
+    EXPECT_EQ(backend.stacking().front(), backend.hostOf(b)) << "the host stacks it at the bottom too";
     SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(a));
     SendMessage(a, WM_SYSCOMMAND, SC_RESTORE, 0);

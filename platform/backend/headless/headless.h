@@ -118,6 +118,7 @@ class HeadlessBackend final : public Backend {
 
     SIZE size_;
     Surface screen_;
+    bool composed_ = false;  // screen_ shows the hosts as they are
     std::map<HostWindow, Host> hosts_;
     std::vector<HostWindow> order_;
     HostWindow nextHost_ = 1;

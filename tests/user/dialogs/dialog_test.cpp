@@ -397,3 +397,26 @@ TEST_F(DialogTest, ANestedMessageBoxGivesTheFocusBackToTheDialog) {
 
 } // namespace
 } // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogTest, SetDefIdMovesTheDefaultThatEnterPresses) {
+    openSample();
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+    SendMessage(dialog, DM_SETDEFID, IDCANCEL, 0);
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDCANCEL, DC_HASDEFID));
+    EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDCANCEL), GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDOK), GWL_STYLE) & 0x0F, BS_PUSHBUTTON);
+    key(VK_RETURN);
+    EXPECT_EQ(commands.back(), (std::pair<WORD, WORD>{IDCANCEL, BN_CLICKED}));
+    // A disabled default is not pressed: Enter only beeps.
+    EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+    size_t before = commands.size(), beeps = backend.beeps().size();
+    key(VK_RETURN);
+    EXPECT_EQ(commands.size(), before);
+    EXPECT_EQ(backend.beeps().size(), beeps + 1);
+}
+
+} // namespace
+} // namespace dialogtest

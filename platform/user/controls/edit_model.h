@@ -11,7 +11,8 @@ namespace w16::controls {
 
 class EditModel {
   public:
-    enum class Motion { Left, Right, Home, End };
+    // Words are runs of characters other than blanks.
+    enum class Motion { Left, Right, WordLeft, WordRight, Home, End };
 
     static constexpr size_t kDefaultLimit = 30000;
 
@@ -39,6 +40,8 @@ class EditModel {
     bool eraseForward();
     void move(Motion motion, bool extend);
     void placeCaret(size_t pos, bool extend);
+    // Selects the word at `pos` (or the blanks there), as a double-click does.
+    void selectWordAt(size_t pos);
 
   private:
     std::string text_;

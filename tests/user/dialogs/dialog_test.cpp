@@ -420,3 +420,30 @@ TEST_F(DialogTest, SetDefIdMovesTheDefaultThatEnterPresses) {
 
 } // namespace
 } // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogTest, ALongComboListScrollsByItsOwnScrollBar) {
+    openSample();
+    HWND combo = GetDlgItem(dialog, kColour);
+    for (const char* colour : {"Cyan", "Gold", "Ivory", "Jade", "Khaki", "Lilac", "Navy", "Olive"})
+        SendMessage(combo, CB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar(colour)));
+    clickAt(centreOf(combo));
+    HWND list = backend.findWindow("ComboLBox", nullptr);
+    ASSERT_NE(list, 0);
+    ASSERT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+    RECT r;
+    GetWindowRect(list, &r);
+    int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    clickAt({static_cast<int16_t>(r.right - arrow / 2 - 1), static_cast<int16_t>(r.bottom - arrow / 2 - 1)});
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 1);
+    ASSERT_EQ(backend.findWindow("ComboLBox", nullptr), list);  // the list stays down
+    // The first row now shows the second item, "Blue".
+    clickAt({static_cast<int16_t>(r.left + 8), static_cast<int16_t>(r.top + 4)});
+    EXPECT_EQ(backend.findWindow("ComboLBox", nullptr), 0);
+    EXPECT_EQ(text(kColour), "Blue");
+}
+
+} // namespace
+} // namespace dialogtest

@@ -27,10 +27,8 @@ class EditModel {
     void setText(std::string_view text);
     // 0 restores the default limit. Text already longer is kept.
     void setLimit(size_t limit) { limit_ = limit ? limit : kDefaultLimit; }
-    size_t limit() const { return limit_; }
     // Positions past the end mean the end; the caret goes to `end`.
     void setSelection(size_t start, size_t end);
-    void selectAll() { setSelection(0, text_.size()); }
 
     // Replaces the selection with as much of `text` as the limit allows; false when some
     // of it had to be dropped.

@@ -288,6 +288,10 @@ TEST_F(DialogTest, ArrowsAndMnemonicsWorkARadioGroup) {
 
 TEST_F(DialogTest, ButtonCheckFunctions) {
     openSample();
+    HWND red = GetDlgItem(dialog, kRed), blue = GetDlgItem(dialog, kBlue);
+    EXPECT_EQ(GetNextDlgGroupItem(dialog, red, FALSE), GetDlgItem(dialog, kGreen));
+    EXPECT_EQ(GetNextDlgGroupItem(dialog, red, TRUE), blue);
+    EXPECT_EQ(GetNextDlgTabItem(dialog, red, FALSE), GetDlgItem(dialog, kColour));
     CheckRadioButton(dialog, kRed, kBlue, kGreen);
     EXPECT_FALSE(checked(dialog, kRed));
     EXPECT_TRUE(checked(dialog, kGreen));

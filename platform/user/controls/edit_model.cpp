@@ -27,7 +27,7 @@ size_t wordStartAfter(const std::string& text, size_t pos) {
 } // namespace
 
 void EditModel::setText(std::string_view text) {
-    text_.assign(text.substr(0, std::min(text.size(), limit_)));
+    text_.assign(text);
     anchor_ = caret_ = 0;
 }
 

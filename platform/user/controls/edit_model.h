@@ -1,7 +1,8 @@
 // The text and selection of a single-line edit control, free of windows.
 //
 // Positions are byte offsets into the text. The selection runs from the anchor to the
-// caret; typing replaces it. The limit caps the text's length in bytes.
+// caret; typing replaces it. The limit caps what typing and pasting may bring the text
+// to, in bytes; text set as a whole is kept whole.
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@ class EditModel {
     bool hasSelection() const { return anchor_ != caret_; }
     std::string selectedText() const { return text_.substr(selStart(), selEnd() - selStart()); }
 
-    // Replaces the whole text (cut to the limit); the caret goes to the start.
+    // Replaces the whole text; the caret goes to the start.
     void setText(std::string_view text);
     // 0 restores the default limit. Text already longer is kept.
     void setLimit(size_t limit) { limit_ = limit ? limit : kDefaultLimit; }

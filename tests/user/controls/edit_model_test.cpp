@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DeleteErasesTheSelection", "1990", 0, {select(1, 3), {Step::Delete}}, "10", 1, 1},
         Case{"TheLimitCutsTypedText", "", 4, {type("123456")}, "1234", 4, 4},
         Case{"TheLimitCountsWhatTheSelectionFrees", "1234", 4, {select(0, 2), type("abc")}, "ab34", 2, 2},
-        Case{"TheLimitCutsSetText", "123456", 3, {}, "123", 0, 0},
+        Case{"SetTextIsKeptWholeButTypingStops", "123456", 3, {kEnd, type("7")}, "123456", 6, 6},
         Case{"SelectionBeyondTheEndMeansTheEnd", "abc", 0, {select(1, 0xFFFF)}, "abc", 1, 3},
         Case{"WordRightStopsAtTheNextWord", "ab  cd ef", 0, {move(Motion::WordRight), move(Motion::WordRight)}, "ab  cd ef", 7, 7},
         Case{"WordLeftPassesBlanksFirst", "ab  cd ef", 0, {kEnd, move(Motion::WordLeft), move(Motion::WordLeft, true)},

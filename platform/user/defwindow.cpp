@@ -1,6 +1,5 @@
 // DefWindowProc: the default answer to every message.
 #include "gdi.h"
-#include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/paint.h"

@@ -8,14 +8,6 @@
 using w16::DeviceContext;
 using w16::LookupDC;
 
-DWORD MoveTo(HDC dc, int16_t x, int16_t y) {
-    DeviceContext* found = LookupDC(dc);
-    if (!found) return 0;
-    const POINT previous = found->state().position;
-    found->state().position = {x, y};
-    return static_cast<DWORD>(MAKELONG(previous.x, previous.y));
-}
-
 BOOL LineTo(HDC dc, int16_t x, int16_t y) {
     DeviceContext* found = LookupDC(dc);
     if (!found) return FALSE;

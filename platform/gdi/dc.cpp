@@ -51,12 +51,7 @@ Paint DeviceContext::paint() const {
         p.pen.width = pen->log.lopnWidth.x;
         p.pen.colour = pen->log.lopnColor;
     }
-    if (const auto* brush = LookupAs<BrushObject>(state_.brush)) {
-        p.brush.style = brush->log.lbStyle;
-        p.brush.colour = brush->log.lbColor;
-        p.brush.hatch = brush->log.lbHatch;
-        p.brush.pattern = brush->pattern.get();
-    }
+    if (const auto* brush = LookupAs<BrushObject>(state_.brush)) p.brush = brush->attrs();
     p.rop2 = state_.rop2;
     p.textColour = state_.textColour;
     p.bkColour = state_.bkColour;

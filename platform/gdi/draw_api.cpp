@@ -42,7 +42,7 @@ bool PaintWithBrush(HDC dc, HBRUSH brush, const RECT* rects, int count) {
     const auto* b = w16::LookupAs<w16::BrushObject>(brush);
     if (!found || !b) return false;
     w16::Paint paint = found->paint();
-    paint.brush = {b->log.lbStyle, b->log.lbColor, b->log.lbHatch, b->pattern.get()};
+    paint.brush = b->attrs();
     for (int i = 0; i < count; ++i) found->device().patBlt(paint, found->toDevice(rects[i]), PATCOPY);
     return true;
 }

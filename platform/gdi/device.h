@@ -85,6 +85,12 @@ struct TextRun {
     std::vector<int> advances;    // one per byte, device units
     const RECT* opaque = nullptr;   // ExtTextOut ETO_OPAQUE: fill this instead of the cell
     const RECT* clipRect = nullptr; // ExtTextOut ETO_CLIPPED
+
+    int width() const {
+        int sum = 0;
+        for (int advance : advances) sum += advance;
+        return sum;
+    }
 };
 
 class Device {

@@ -435,8 +435,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
     const Region clip = clipFor(paint, run.clipRect);
     Painter painter(*surface_, origin_, clip);
     const bool mono = surface_->isMono();
-    int width = 0;
-    for (int a : run.advances) width += a;
+    const int width = run.width();
 
     auto fill = [&](const RECT& r, uint32_t value) {
         for (int y = r.top; y < r.bottom; ++y)

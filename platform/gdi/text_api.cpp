@@ -20,7 +20,6 @@ std::shared_ptr<const RealFont> CurrentFont(const DeviceContext& dc) {
     return font ? w16::FontFor(font->log, dc.device().caps(LOGPIXELSY)) : nullptr;
 }
 
-
 // Draws one run at a logical point, honouring the DC's text alignment.
 bool Draw(DeviceContext& dc, int x, int y, UINT options, const RECT* rect, std::string_view text,
           const int16_t* dx) {
@@ -29,12 +28,9 @@ bool Draw(DeviceContext& dc, int x, int y, UINT options, const RECT* rect, std::
     w16::TextRun run;
     run.font = font.get();
     run.text = text;
-    int width = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int a = dx ? dx[i] : font->advance(static_cast<BYTE>(text[i]));
-        run.advances.push_back(a);
-        width += a;
-    }
+    for (size_t i = 0; i < text.size(); ++i)
+        run.advances.push_back(dx ? dx[i] : font->advance(static_cast<BYTE>(text[i])));
+    const int width = run.width();
     w16::DcState& s = dc.state();
     const bool updateCp = s.textAlign & TA_UPDATECP;
     if (updateCp) {

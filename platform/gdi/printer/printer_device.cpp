@@ -335,11 +335,8 @@ void PrinterDevice::text(const Paint& paint, const TextRun& run) {
         cairo_rectangle(page, c.left, c.top, c.right - c.left, c.bottom - c.top);
         cairo_clip(page);
     }
-    int width = 0;
-    for (int advance : run.advances)
-        width += advance;
     RECT cell{static_cast<int16_t>(run.x), static_cast<int16_t>(run.y),
-              static_cast<int16_t>(run.x + width),
+              static_cast<int16_t>(run.x + run.width()),
               static_cast<int16_t>(run.y + run.font->metrics().tmHeight)};
     if (run.opaque)
         FillBox(page, *run.opaque, paint.bkColour & 0xFFFFFF);

@@ -377,10 +377,8 @@ void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSourc
     const int dw = std::abs(dst.width), dh = std::abs(dst.height);
     const int sw = std::abs(src.rect.width), sh = std::abs(src.rect.height);
     if (dw == 0 || dh == 0 || (needsSource && (sw == 0 || sh == 0))) return;
-    const int dLeft = dst.width < 0 ? dst.x + dst.width : dst.x;
-    const int dTop = dst.height < 0 ? dst.y + dst.height : dst.y;
-    const int sLeft = src.rect.width < 0 ? src.rect.x + src.rect.width : src.rect.x;
-    const int sTop = src.rect.height < 0 ? src.rect.y + src.rect.height : src.rect.y;
+    const int dLeft = dst.left(), dTop = dst.top();
+    const int sLeft = src.rect.left(), sTop = src.rect.top();
     const bool flipX = (dst.width < 0) != (src.rect.width < 0);
     const bool flipY = (dst.height < 0) != (src.rect.height < 0);
     // Nearest pixel: destination pixel i samples the source pixel under its centre.

@@ -1,5 +1,5 @@
-// Byte-string helpers shared by the kernel modules. Names in profiles, modules and
-// file names compare ignoring ASCII case only: bytes above 0x7F (Johab) compare exactly.
+// Byte-string helpers shared by the layer. Names in profiles, modules, file names and
+// printer settings compare ignoring ASCII case only: bytes above 0x7F (Johab) compare exactly.
 #pragma once
 
 #include <string_view>

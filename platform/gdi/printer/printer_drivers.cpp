@@ -1,8 +1,7 @@
 #include "platform/gdi/printer/printer_drivers.h"
 
 #include "kernel.h"
-
-#include <strings.h>
+#include "platform/kernel/text.h"
 
 namespace w16::printer {
 namespace {
@@ -42,14 +41,10 @@ template <DriverKind kind> BuiltinModule DriverModule(const char* name) {
 } // namespace
 
 std::optional<DriverKind> DriverNamed(std::string_view driver) {
-    if (driver.size() > 4 && strncasecmp(driver.data() + driver.size() - 4, ".DRV", 4) == 0)
+    if (driver.size() > 4 && EqualNoCase(driver.substr(driver.size() - 4), ".DRV"))
         driver.remove_suffix(4);
-    auto is = [driver](const char* name) {
-        return driver.size() == std::char_traits<char>::length(name) &&
-               strncasecmp(driver.data(), name, driver.size()) == 0;
-    };
-    if (is(kPdfDriver)) return DriverKind::Pdf;
-    if (is(kCupsDriver)) return DriverKind::Cups;
+    if (EqualNoCase(driver, kPdfDriver)) return DriverKind::Pdf;
+    if (EqualNoCase(driver, kCupsDriver)) return DriverKind::Cups;
     return std::nullopt;
 }
 

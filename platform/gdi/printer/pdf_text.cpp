@@ -98,9 +98,8 @@ void DrawTextRun(cairo_t* cairo, const TextRun& run, COLORREF colour) {
     cairo_save(cairo);
     cairo_set_font_face(cairo, face->face);
     cairo_set_font_matrix(cairo, &matrix);
-    cairo_set_source_rgb(cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
-                         GetBValue(colour) / 255.0);
-    if (metrics.tmWeight >= 600 && !face->bold) {
+    SetColor(cairo, colour);
+    if (metrics.tmWeight >= FW_SEMIBOLD && !face->bold) {
         // No bold face: thicken the outlines.
         cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
         cairo_set_line_width(cairo, em / 30);

@@ -22,6 +22,11 @@ std::string_view FinalComponent(std::string_view hostPath);
 std::string_view FolderOf(std::string_view hostPath);
 bool HasFolder(std::string_view given);
 
+// $HOME, else the user's home in the password database, else "/".
+std::string HomeDirectory();
+// $XDG_CONFIG_HOME when it is absolute (a relative one is invalid), else ~/.config.
+std::string ConfigHome();
+
 std::string WindowsDirectory(); // host form, created if missing
 std::string SystemDirectory();  // host form
 std::string ExecutablePath();   // host form

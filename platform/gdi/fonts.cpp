@@ -1,5 +1,7 @@
 #include "platform/gdi/fonts.h"
 
+#include "platform/gdi/surface.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -164,8 +166,8 @@ bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
     for (int y = 0; y < out.height; ++y) {
         const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
         for (int x = 0; x < out.width; ++x) {
-            const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
-            if (ink) out.bits[static_cast<size_t>(y) * out.pitch + (x >> 3)] |= static_cast<uint8_t>(0x80 >> (x & 7));
+            const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? RowBit(src, x) : src[x] >= 128;
+            if (ink) out.bits[static_cast<size_t>(y) * out.pitch + (x >> 3)] |= RowBitMask(x);
         }
     }
     return true;

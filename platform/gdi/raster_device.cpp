@@ -457,12 +457,12 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
             const uint8_t* bits = g.bits.data() + static_cast<size_t>(row) * g.pitch;
             int col = 0;
             while (col < g.width) {
-                if (!((bits[col >> 3] >> (7 - (col & 7))) & 1)) {
+                if (!RowBit(bits, col)) {
                     ++col;
                     continue;
                 }
                 const int start = col;
-                while (col < g.width && ((bits[col >> 3] >> (7 - (col & 7))) & 1)) ++col;
+                while (col < g.width && RowBit(bits, col)) ++col;
                 painter.span(gy + row, gx + start, gx + col, inkOp);
             }
         }

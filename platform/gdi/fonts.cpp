@@ -25,6 +25,11 @@ char32_t UnicodeOf(BYTE ch) {
     return ch >= 0x80 && ch < 0xA0 ? k80[ch - 0x80] : ch;
 }
 
+unsigned GlyphIndexOf(FT_Face face, BYTE ch) {
+    const char32_t code = UnicodeOf(ch);
+    return code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
+}
+
 namespace {
 
 struct FaceMapping {
@@ -151,9 +156,7 @@ VerticalMetrics CellAt(FT_Face face, int ppem) {
 constexpr FT_Int32 kHinting = FT_LOAD_TARGET_MONO;
 
 bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
-    const char32_t code = UnicodeOf(ch);
-    const FT_UInt index = code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
-    if (FT_Load_Glyph(face, index, kHinting | FT_LOAD_RENDER) != 0) return false;
+    if (FT_Load_Glyph(face, GlyphIndexOf(face, ch), kHinting | FT_LOAD_RENDER) != 0) return false;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     out.left = slot->bitmap_left;

@@ -57,10 +57,7 @@ const PdfFace* FaceOf(const RealFont& font) {
     if (FT_New_Face(Library(), font.file().c_str(), 0, &ft) != 0) return nullptr;
     auto face = std::make_unique<PdfFace>();
     // The glyphs the screen shows for the same bytes.
-    for (int c = 0; c < 256; ++c) {
-        const char32_t code = UnicodeOf(static_cast<BYTE>(c));
-        face->glyphs[c] = code >= 0x20 ? FT_Get_Char_Index(ft, code) : 0;
-    }
+    for (int c = 0; c < 256; ++c) face->glyphs[c] = GlyphIndexOf(ft, static_cast<BYTE>(c));
     face->italic = (ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     face->bold = (ft->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     face->face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_HINTING);

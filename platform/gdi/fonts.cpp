@@ -176,6 +176,83 @@ bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
     return true;
 }
 
+// The face file for a request and the name GetTextFace reports for it.
+struct FaceChoice {
+    std::string file;  // empty when nothing at all matched
+    std::string faceName;
+    const FaceMapping* mapping = nullptr;  // the Windows name asked for, if it is one
+    bool bold = false;
+    bool italic = false;
+};
+
+FaceChoice ChooseFace(const LOGFONT& request, const char* requested) {
+    FaceChoice choice;
+    choice.mapping = MappingFor(requested);
+    choice.bold = request.lfWeight >= FW_SEMIBOLD || (choice.mapping && choice.mapping->alwaysBold);
+    choice.italic = request.lfItalic != 0;
+    if (choice.mapping) {
+        choice.file = MatchFile(choice.mapping->family, choice.bold, choice.italic, true);
+        choice.faceName = choice.mapping->windowsName;
+    } else if (requested[0]) {
+        choice.file = MatchFile(requested, choice.bold, choice.italic, true);
+        choice.faceName = requested;
+    }
+    if (choice.file.empty()) {
+        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
+        choice.file = MatchFile(fallback.family, choice.bold, choice.italic, false);
+        choice.faceName = fallback.windowsName;
+    }
+    return choice;
+}
+
+// The em in pixels. lfHeight: negative the character height (the em), positive the whole
+// cell, 0 the system font's cell.
+int EmFor(FT_Face face, int16_t lfHeight, int dpi) {
+    int ppem;
+    if (lfHeight < 0) {
+        ppem = -lfHeight;
+    } else {
+        const int cell = lfHeight > 0 ? lfHeight : 16 * dpi / 96;
+        ppem = std::max(1, cell);
+        while (ppem > 1) {
+            const VerticalMetrics m = CellAt(face, ppem);
+            if (m.ascent + m.descent <= cell) break;
+            --ppem;
+        }
+    }
+    return std::clamp(ppem, 1, 2000);
+}
+
+// Weighted average advance of the lower-case letters and the space with an em of xppem
+// across and ppem down. Leaves the face set to that size.
+int AverageWidthAt(FT_Face face, int xppem, int ppem) {
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
+    long sum = 0;
+    for (int i = 0; i < 27; ++i) {
+        const char32_t ch = i < 26 ? U'a' + i : U' ';
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, ch), kHinting) == 0)
+            sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
+    }
+    return static_cast<int>((sum + 500) / 1000);
+}
+
+// The em across: lfWidth asks for an average character width, and the face is stretched
+// to give it, as near as whole pixel sizes allow.
+int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
+    const int natural = AverageWidthAt(face, ppem, ppem);
+    if (lfWidth <= 0 || natural <= 0 || lfWidth == natural) return ppem;
+    const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * lfWidth / natural)));
+    int xppem = ppem, bestMiss = 1 << 30;
+    for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
+        const int miss = std::abs(AverageWidthAt(face, candidate, ppem) - lfWidth);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            xppem = candidate;
+        }
+    }
+    return xppem;
+}
+
 } // namespace
 
 RealFont::~RealFont() = default;
@@ -192,70 +269,18 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
 
     char requested[LF_FACESIZE + 1] = {};
     std::memcpy(requested, request.lfFaceName, LF_FACESIZE);
-    const FaceMapping* mapping = MappingFor(requested);
-    const bool bold = request.lfWeight >= FW_SEMIBOLD || (mapping && mapping->alwaysBold);
-    const bool italic = request.lfItalic != 0;
-    std::string file, faceName;
-    if (mapping) {
-        file = MatchFile(mapping->family, bold, italic, true);
-        faceName = mapping->windowsName;
-    } else if (requested[0]) {
-        file = MatchFile(requested, bold, italic, true);
-        faceName = requested;
-    }
-    if (file.empty()) {
-        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
-        file = MatchFile(fallback.family, bold, italic, false);
-        faceName = fallback.windowsName;
-    }
+    const FaceChoice choice = ChooseFace(request, requested);
     FT_Face raw = nullptr;
-    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &raw) != 0)
+    if (choice.file.empty() || FT_New_Face(library, choice.file.c_str(), 0, &raw) != 0)
         return Error{"no face can be loaded for \"" + std::string(requested) + "\""};
     FacePtr face(raw);
 
-    // lfHeight: negative the character height (the em), positive the whole cell.
-    int ppem;
-    if (request.lfHeight < 0) {
-        ppem = -request.lfHeight;
-    } else {
-        const int cell = request.lfHeight > 0 ? request.lfHeight : 16 * dpi / 96;
-        ppem = std::max(1, cell);
-        while (ppem > 1) {
-            const VerticalMetrics m = CellAt(face.get(), ppem);
-            if (m.ascent + m.descent <= cell) break;
-            --ppem;
-        }
-    }
-    ppem = std::clamp(ppem, 1, 2000);
-
+    const int ppem = EmFor(face.get(), request.lfHeight, dpi);
+    const int xppem = HorizontalEmFor(face.get(), ppem, request.lfWidth);
     auto font = std::shared_ptr<RealFont>(new RealFont());
-    // Weighted average advance of the lower-case letters and the space at a width.
-    auto averageAt = [&](int xppem) {
-        FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
-        long sum = 0;
-        for (int i = 0; i < 27; ++i) {
-            const char32_t ch = i < 26 ? U'a' + i : U' ';
-            if (FT_Load_Glyph(face.get(), FT_Get_Char_Index(face.get(), ch), kHinting) == 0)
-                sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
-        }
-        return static_cast<int>((sum + 500) / 1000);
-    };
-    int xppem = ppem;
-    // lfWidth asks for an average character width: the face is stretched to give it, as
-    // near as whole pixel sizes allow.
-    if (const int natural = averageAt(ppem); request.lfWidth > 0 && natural > 0 && request.lfWidth != natural) {
-        const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / natural)));
-        int bestMiss = 1 << 30;
-        for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
-            const int miss = std::abs(averageAt(candidate) - request.lfWidth);
-            if (miss < bestMiss) {
-                bestMiss = miss;
-                xppem = candidate;
-            }
-        }
-    }
     font->widthScale_ = double(xppem) / ppem;
-    const int average = averageAt(xppem);
+    // Also sets the face to the size the glyphs are loaded at.
+    const int average = AverageWidthAt(face.get(), xppem, ppem);
     for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
 
     const VerticalMetrics cell = CellAt(face.get(), ppem);
@@ -274,8 +299,8 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     int widest = 0;
     for (int ch = 32; ch < 256; ++ch) widest = std::max(widest, font->advance(static_cast<BYTE>(ch)));
     tm.tmMaxCharWidth = static_cast<int16_t>(widest);
-    tm.tmWeight = static_cast<int16_t>(bold ? FW_BOLD : FW_NORMAL);
-    tm.tmItalic = italic ? 1 : 0;
+    tm.tmWeight = static_cast<int16_t>(choice.bold ? FW_BOLD : FW_NORMAL);
+    tm.tmItalic = choice.italic ? 1 : 0;
     tm.tmUnderlined = request.lfUnderline ? 1 : 0;
     tm.tmStruckOut = request.lfStrikeOut ? 1 : 0;
     tm.tmFirstChar = 32;
@@ -283,9 +308,11 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     tm.tmDefaultChar = 31;
     tm.tmBreakChar = 32;
     const bool fixed = FT_IS_FIXED_WIDTH(face.get());
-    const BYTE family = mapping ? (mapping->pitchAndFamily & 0xF0) : fixed ? FF_MODERN : (request.lfPitchAndFamily & 0xF0);
+    const BYTE family = choice.mapping ? (choice.mapping->pitchAndFamily & 0xF0)
+                        : fixed        ? FF_MODERN
+                                       : (request.lfPitchAndFamily & 0xF0);
     // The kind bits follow what the Windows name stood for (a raster, vector or TrueType face).
-    const int16_t kind = EnumFontType(faceName);
+    const int16_t kind = EnumFontType(choice.faceName);
     const BYTE kindBits = kind == TRUETYPE_FONTTYPE ? TMPF_TRUETYPE | TMPF_VECTOR : kind == 0 ? TMPF_VECTOR : 0;
     tm.tmPitchAndFamily = static_cast<BYTE>(family | kindBits | (fixed ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
@@ -297,8 +324,8 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
                                         std::max(1, cell.descent - font->lineThickness_));
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face.get(), FT_SFNT_OS2));
     font->strikeOffset_ = -static_cast<int>(std::lround((os2 ? os2->yStrikeoutPosition : face->units_per_EM / 4) * scale));
-    font->faceName_ = faceName;
-    font->file_ = file;
+    font->faceName_ = choice.faceName;
+    font->file_ = choice.file;
     font->pixelSize_ = ppem;
     return std::shared_ptr<const RealFont>(std::move(font));
 }

@@ -1,5 +1,6 @@
 #include "platform/gdi/dc.h"
 
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/objects.h"
 #include "platform/kernel/handles.h"
 
@@ -59,6 +60,11 @@ Paint DeviceContext::paint() const {
     p.brushOrg = state_.brushOrg;
     p.clip = state_.clip ? &*state_.clip : nullptr;
     return p;
+}
+
+std::shared_ptr<const RealFont> DeviceContext::font() const {
+    const auto* font = LookupAs<FontObject>(state_.font);
+    return font ? FontFor(font->log, device_->caps(LOGPIXELSY)) : nullptr;
 }
 
 HGDIOBJ DeviceContext::replace(HGDIOBJ& slot, HGDIOBJ object) {

@@ -62,7 +62,6 @@ HBITMAP DefaultBitmap();
 void Retain(HGDIOBJ handle);
 void Release(HGDIOBJ handle);
 
-size_t ObjectsInUse();
 // Frees every object and makes the stock objects anew.
 void ResetObjects();
 

@@ -101,8 +101,14 @@ std::string SystemDirectory() {
     return exe.empty() ? std::string(".") : std::string(FolderOf(exe));
 }
 
+} // namespace w16
+
+namespace {
+
+// Copies a host path in Windows form: the length without the zero, or when the buffer is
+// too small the size it needs (and an empty string).
 UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size) {
-    std::string path = ToWindowsSeparators(hostPath);
+    std::string path = w16::ToWindowsSeparators(hostPath);
     if (path.size() + 1 > size) {
         if (size > 0) buffer[0] = '\0';
         return static_cast<UINT>(std::min<size_t>(path.size() + 1, 0xFFFF));
@@ -111,12 +117,12 @@ UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size) {
     return static_cast<UINT>(path.size());
 }
 
-} // namespace w16
+} // namespace
 
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
-    return w16::CopyWindowsPath(w16::WindowsDirectory(), buffer, size);
+    return CopyWindowsPath(w16::WindowsDirectory(), buffer, size);
 }
 
 UINT GetSystemDirectory(LPSTR buffer, UINT size) {
-    return w16::CopyWindowsPath(w16::SystemDirectory(), buffer, size);
+    return CopyWindowsPath(w16::SystemDirectory(), buffer, size);
 }

@@ -31,8 +31,4 @@ std::string WindowsDirectory(); // host form, created if missing
 std::string SystemDirectory();  // host form
 std::string ExecutablePath();   // host form
 
-// Copies a host path in Windows form the way GetWindowsDirectory does: the length without
-// the zero, or when the buffer is too small the size it needs (and an empty string).
-UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size);
-
 } // namespace w16

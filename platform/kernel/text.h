@@ -6,7 +6,6 @@
 
 namespace w16 {
 
-char AsciiLower(char c);
 // Negative, zero or positive like strcmp, over ASCII-lowered bytes.
 int CompareNoCase(std::string_view a, std::string_view b);
 inline bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -16,6 +16,25 @@ SettingsPrompt& Prompt() {
     return prompt;
 }
 
+int16_t ExtDeviceModeOf(DriverKind kind, HWND owner, LPDEVMODE output, LPCSTR device,
+                        LPDEVMODE input, LPCSTR profile, WORD mode) {
+    if (mode == 0) return static_cast<int16_t>(DevModeSize(kind));
+    if (!device || !*device) return -1;
+    const char* file = profile && *profile ? profile : "WIN.INI";
+    DriverSettings settings = LoadSettings(device, kind, file);
+    if ((mode & DM_MODIFY) && input) ApplyDevMode(*input, kind, settings);
+    if (mode & DM_PROMPT) {
+        if (!Prompt()) return -1;
+        if (!Prompt()(owner, device, kind, settings)) return kCancel;
+    }
+    if (mode & DM_COPY) {
+        if (!output) return -1;
+        WriteDevMode(settings, device, kind, output);
+    }
+    if (mode & DM_UPDATE) StoreSettings(device, kind, file, settings);
+    return kOk;
+}
+
 template <DriverKind kind>
 int16_t ExtDeviceMode(HWND owner, HMODULE, LPDEVMODE output, LPSTR device, LPSTR, LPDEVMODE input,
                       LPSTR profile, WORD mode) {
@@ -55,25 +74,6 @@ void RegisterPrinterDrivers() {
 
 void SetSettingsPrompt(SettingsPrompt prompt) {
     Prompt() = std::move(prompt);
-}
-
-int16_t ExtDeviceModeOf(DriverKind kind, HWND owner, LPDEVMODE output, LPCSTR device,
-                        LPDEVMODE input, LPCSTR profile, WORD mode) {
-    if (mode == 0) return static_cast<int16_t>(DevModeSize(kind));
-    if (!device || !*device) return -1;
-    const char* file = profile && *profile ? profile : "WIN.INI";
-    DriverSettings settings = LoadSettings(device, kind, file);
-    if ((mode & DM_MODIFY) && input) ApplyDevMode(*input, kind, settings);
-    if (mode & DM_PROMPT) {
-        if (!Prompt()) return -1;
-        if (!Prompt()(owner, device, kind, settings)) return kCancel;
-    }
-    if (mode & DM_COPY) {
-        if (!output) return -1;
-        WriteDevMode(settings, device, kind, output);
-    }
-    if (mode & DM_UPDATE) StoreSettings(device, kind, file, settings);
-    return kOk;
 }
 
 } // namespace w16::printer

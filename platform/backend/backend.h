@@ -105,8 +105,10 @@ class Backend {
     virtual bool waitEvent(BackendEvent& event, DWORD timeoutMs) = 0;
 
     virtual POINT cursorPos() const = 0;
+    // The move is reported back as a MouseMove event, as a move of the hand would be.
     virtual void setCursorPos(POINT screenPoint) = 0;
-    // Keeps the cursor inside `screenRect`; nullptr frees it.
+    // Keeps the cursor inside `screenRect` (right and bottom exclusive; an empty side keeps
+    // the cursor on its left or top line); nullptr frees it.
     virtual void clipCursor(const RECT* screenRect) = 0;
     virtual void setCursorShape(CursorShape shape) = 0;
     // While captured, the mouse keeps reporting to the program outside its windows.

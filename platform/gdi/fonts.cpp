@@ -75,6 +75,19 @@ FT_Library Library() {
     return freetype.library;
 }
 
+// Our own fontconfig configuration, so that it is freed at exit like everything else.
+struct FontConfig {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ~FontConfig() {
+        if (config) FcConfigDestroy(config);
+    }
+};
+
+FcConfig* Config() {
+    static FontConfig fontconfig;
+    return fontconfig.config;
+}
+
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
@@ -88,10 +101,10 @@ std::string MatchFile(const char* family, bool bold, bool italic, bool exact) {
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
     FcPatternDestroy(pattern);
     std::string file;
     if (match) {
@@ -248,7 +261,10 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     tm.tmBreakChar = 32;
     const bool fixed = FT_IS_FIXED_WIDTH(face.get());
     const BYTE family = mapping ? (mapping->pitchAndFamily & 0xF0) : fixed ? FF_MODERN : (request.lfPitchAndFamily & 0xF0);
-    tm.tmPitchAndFamily = static_cast<BYTE>(family | TMPF_TRUETYPE | TMPF_VECTOR | (fixed ? 0 : TMPF_FIXED_PITCH));
+    // The kind bits follow what the Windows name stood for (a raster, vector or TrueType face).
+    const int16_t kind = EnumFontType(faceName);
+    const BYTE kindBits = kind == TRUETYPE_FONTTYPE ? TMPF_TRUETYPE | TMPF_VECTOR : kind == 0 ? TMPF_VECTOR : 0;
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | kindBits | (fixed ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
     tm.tmDigitizedAspectX = static_cast<int16_t>(dpi);
     tm.tmDigitizedAspectY = static_cast<int16_t>(dpi);
@@ -304,7 +320,7 @@ std::vector<std::string> EnumerableFaces() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(Config(), pattern, objects);
     std::vector<std::string> others;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8* family = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/gdi/objects.h"
 
+#include "kernel.h"
+#include "platform/gdi/dc.h"
 #include "platform/kernel/handles.h"
 
 #include <array>
@@ -59,6 +61,10 @@ ObjectStore& Store() {
     static ObjectStore store = [] {
         ObjectStore s;
         MakeStock(s);
+        // GetFreeSystemResources counts GDI's handles from here on.
+        SetHeapReporter("GDI", [] {
+            return HeapUsage{ObjectsInUse() + DCsInUse(), size_t{kObjectHandleCount} + kDcHandleCount};
+        });
         return s;
     }();
     return store;

@@ -35,9 +35,16 @@ inline uint32_t ApplyRop2(int code, uint32_t pen, uint32_t dst) {
 inline uint32_t ApplyRop3(uint8_t code, uint32_t pat, uint32_t src, uint32_t dst) {
     switch (code) {
     case 0x00: return 0;              // BLACKNESS
-    case 0xCC: return src;            // SRCCOPY
-    case 0xF0: return pat;            // PATCOPY
+    case 0x33: return ~src;           // NOTSRCCOPY
+    case 0x44: return src & ~dst;     // SRCERASE
     case 0x55: return ~dst;           // DSTINVERT
+    case 0x5A: return pat ^ dst;      // PATINVERT
+    case 0x66: return src ^ dst;      // SRCINVERT
+    case 0x88: return src & dst;      // SRCAND
+    case 0xC0: return pat & src;      // MERGECOPY
+    case 0xCC: return src;            // SRCCOPY
+    case 0xEE: return src | dst;      // SRCPAINT
+    case 0xF0: return pat;            // PATCOPY
     case 0xFF: return 0xFFFFFFFFu;    // WHITENESS
     default: break;
     }

@@ -27,9 +27,6 @@ Surface& DisplaySurface() {
 
 void SetDisplaySurface(Surface* screen) { TheDisplay().named = screen; }
 
-void ResetDisplay() {
-    TheDisplay().named = nullptr;
-    TheDisplay().headless.reset();
-}
+void ResetDisplay() { TheDisplay().headless.reset(); }
 
 } // namespace w16

@@ -13,7 +13,8 @@ Surface& DisplaySurface();
 // USER names the real screen (a backend's virtual screen); nullptr returns to the
 // headless one. Display DCs made before the change keep drawing where they drew.
 void SetDisplaySurface(Surface* screen);
-// Clears the headless screen and forgets a surface USER named.
+// Clears the headless screen. A surface USER named stays named: it belongs to USER's
+// backend, which names nullptr when it goes.
 void ResetDisplay();
 
 } // namespace w16

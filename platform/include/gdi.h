@@ -372,6 +372,6 @@ int16_t DrawText(HDC dc, LPCSTR text, int16_t count, RECT* rect, UINT format);
 // ---- for the rest of the layer and for tests ----
 namespace w16 {
 // Deletes every DC and object, makes the stock objects anew, forgets realised fonts and
-// clears the headless screen (USER names its screen again afterwards).
+// clears the headless screen. Registered printer drivers and the screen USER named stay.
 void ResetGdi();
 } // namespace w16

@@ -12,7 +12,7 @@
 // GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect,
 // UpdateWindow, GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus, SetActiveWindow, GetActiveWindow, SetCapture,
 // GetCapture, ReleaseCapture, GetKeyState, GetAsyncKeyState, LoadCursor, SetCursor,
-// GetCursorPos, SetCursorPos, ClipCursor, GetClipCursor, ShowCursor, MessageBeep,
+// GetCursorPos, SetCursorPos, ClipCursor, GetClipCursor, MessageBeep,
 // GetTickCount, GetCurrentTime, GetDoubleClickTime, GetSystemMetrics, GetSysColor,
 // SetScrollRange, GetScrollRange, SetScrollPos, GetScrollPos, ShowScrollBar,
 // SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect, IntersectRect, UnionRect,
@@ -721,7 +721,6 @@ int16_t GetKeyState(int16_t virtualKey);
 int16_t GetAsyncKeyState(int16_t virtualKey);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
-int16_t ShowCursor(BOOL show);
 void GetCursorPos(LPPOINT point);
 void SetCursorPos(int16_t x, int16_t y);
 void ClipCursor(LPCRECT rect);
@@ -753,3 +752,11 @@ int16_t UnionRect(LPRECT dest, LPCRECT a, LPCRECT b);
 BOOL IsRectEmpty(LPCRECT rect);
 BOOL PtInRect(LPCRECT rect, POINT point);
 BOOL EqualRect(LPCRECT a, LPCRECT b);
+
+// ---- for the rest of the layer and for tests ----
+namespace w16 {
+// Destroys every window without sending messages, unregisters every class, empties the
+// queue, forgets activation, focus, capture, key state and cursor confinement, and
+// detaches the backend: each test starts with no windows and attaches its own backend.
+void ResetUser();
+} // namespace w16

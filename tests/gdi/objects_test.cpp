@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "platform/gdi/screen.h"
 
 #include <array>
 #include <cstring>
@@ -68,7 +69,8 @@ TEST_F(Objects, GetObjectFillsTheWin16Records) {
         EXPECT_EQ(bm.bmWidthBytes, c.widthBytes);
         EXPECT_EQ(bm.bmPlanes, 1);
         EXPECT_EQ(bm.bmBitsPixel, c.bits);
-        EXPECT_EQ(bm.bmBits, 0u);
+        const DWORD bits = bm.bmBits;  // packed: copied out before gtest takes a reference
+        EXPECT_EQ(bits, 0u);
     }
     EXPECT_EQ(CreateBitmap(4, 4, 4, 1, nullptr), 0);  // planar colour is not kept
     EXPECT_EQ(CreateBitmap(0, 4, 1, 1, nullptr), 0);
@@ -138,6 +140,48 @@ TEST_F(Objects, DisplayCapabilitiesAndMonochromeDetection) {
     SelectObject(display, GetStockObject(BLACK_BRUSH));
     PatBlt(display, 1000, 700, 24, 68, PATCOPY);
     EXPECT_EQ(GetPixel(display, 1023, 767), RGB(0, 0, 0));
+    EXPECT_EQ(w16::DisplaySurface().get(1023, 767), 0u);
+    DeleteDC(display);
+
+    // USER names the real screen; the display follows it, and a reset keeps it.
+    w16::Surface screen(800, 600);
+    w16::SetDisplaySurface(&screen);
+    w16::ResetGdi();
+    display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetDeviceCaps(display, HORZRES), 800);
+    EXPECT_EQ(GetDeviceCaps(display, VERTRES), 600);
+    PatBlt(display, 0, 0, 800, 600, WHITENESS);
+    EXPECT_EQ(screen.get(799, 599), 0xFFFFFFu);
+    DeleteDC(display);
+    w16::SetDisplaySurface(nullptr);
+    EXPECT_EQ(w16::DisplaySurface().width(), 1024);
+}
+
+} // namespace
+
+#include "kernel.h"
+
+namespace {
+
+TEST_F(Objects, FreeSystemResourcesCountGdiHandles) {
+    GetStockObject(BLACK_PEN);  // GDI reports from its first use
+    const UINT before = GetFreeSystemResources(GFSR_GDIRESOURCES);
+    std::vector<HPEN> pens;
+    for (int i = 0; i < 5000; ++i) pens.push_back(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(i)));
+    const UINT during = GetFreeSystemResources(GFSR_GDIRESOURCES);
+    EXPECT_LT(during + 10, before);
+    for (HPEN pen : pens) DeleteObject(pen);
+    EXPECT_EQ(GetFreeSystemResources(GFSR_GDIRESOURCES), before);
+}
+
+TEST_F(Objects, TheTableRunsOutCleanly) {
+    std::vector<HBRUSH> brushes;
+    while (HBRUSH b = CreateSolidBrush(0)) brushes.push_back(b);
+    EXPECT_GT(brushes.size(), 10000u);
+    EXPECT_EQ(CreatePen(PS_SOLID, 1, 0), 0);
+    EXPECT_LT(GetFreeSystemResources(GFSR_GDIRESOURCES), 30u);
+    ASSERT_TRUE(DeleteObject(brushes.back()));
+    EXPECT_NE(CreatePen(PS_SOLID, 1, 0), 0);
 }
 
 } // namespace

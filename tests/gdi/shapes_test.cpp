@@ -81,4 +81,21 @@ TEST_F(Shapes, FillFrameAndInvertRect) {
     EXPECT_EQ(surface().get(0, 0), 0x3F3F3Fu);
 }
 
+TEST_F(Shapes, ColoursMapToBlackOrWhiteOnMonochromeBitmaps) {
+    open(1, 1);
+    HDC memory = CreateCompatibleDC(dc_);
+    HBITMAP bitmap = CreateBitmap(6, 4, 1, 1, nullptr);
+    SelectObject(memory, bitmap);
+    PatBlt(memory, 0, 0, 6, 4, BLACKNESS);
+    SelectObject(memory, CreatePen(PS_SOLID, 1, RGB(255, 255, 0)));  // light: white
+    SelectObject(memory, CreateSolidBrush(RGB(0, 0, 160)));          // dark: black
+    Rectangle(memory, 0, 0, 6, 4);
+    std::string rows;
+    for (int16_t y = 0; y < 4; ++y) {
+        for (int16_t x = 0; x < 6; ++x) rows += GetPixel(memory, x, y) == RGB(255, 255, 255) ? '.' : '#';
+        rows += '\n';
+    }
+    EXPECT_EQ(rows, Rows({"......", ".####.", ".####.", "......"}));
+}
+
 } // namespace

@@ -1,0 +1,304 @@
+#include "platform/backend/headless/headless.h"
+
+#include "gdi.h"
+#include "platform/gdi/screen.h"
+#include "platform/user/util.h"
+#include "platform/user/window.h"
+#include "user.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace w16 {
+namespace {
+
+constexpr DWORD kEventStep = 10;      // virtual milliseconds between injected events
+constexpr DWORD kPauseAfterClick = 600;  // longer than the double-click time
+
+uint32_t toPixel(COLORREF c) {
+    return (static_cast<uint32_t>(GetRValue(c)) << 16) | (static_cast<uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+bool matchesWindow(HWND hwnd, const char* className, const char* title) {
+    if (className) {
+        char name[128];
+        GetClassName(hwnd, name, sizeof name);
+        if (!user::equalsNoCase(name, className)) return false;
+    }
+    if (title) {
+        char text[256];
+        GetWindowText(hwnd, text, sizeof text);
+        if (std::string(text) != title) return false;
+    }
+    return true;
+}
+
+HWND findBelow(HWND parent, const char* className, const char* title) {
+    for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (matchesWindow(h, className, title)) return h;
+        if (HWND inside = findBelow(h, className, title)) return inside;
+    }
+    return 0;
+}
+
+} // namespace
+
+HeadlessBackend::HeadlessBackend(SIZE screen) : size_(screen), screen_(screen.cx, screen.cy) {
+    SetDisplaySurface(&screen_);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+    if (CurrentBackend() == this) UseBackend(nullptr);
+    SetDisplaySurface(nullptr);
+}
+
+HostWindow HeadlessBackend::createWindow(const RECT& screenRect, bool inTaskbar) {
+    HostWindow id = nextHost_++;
+    Host& h = hosts_[id];
+    h.rect = screenRect;
+    h.inTaskbar = inTaskbar;
+    h.pixels = Surface(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top);
+    order_.push_back(id);
+    return id;
+}
+
+void HeadlessBackend::destroyWindow(HostWindow window) {
+    hosts_.erase(window);
+    std::erase(order_, window);
+}
+
+void HeadlessBackend::placeWindow(HostWindow window, const RECT& screenRect) {
+    auto it = hosts_.find(window);
+    if (it == hosts_.end()) return;
+    Host& h = it->second;
+    int width = screenRect.right - screenRect.left, height = screenRect.bottom - screenRect.top;
+    if (width != h.pixels.width() || height != h.pixels.height()) h.pixels = Surface(width, height);
+    h.rect = screenRect;
+}
+
+void HeadlessBackend::showWindow(HostWindow window, bool visible) {
+    if (auto it = hosts_.find(window); it != hosts_.end()) it->second.visible = visible;
+}
+
+void HeadlessBackend::raiseWindow(HostWindow window) {
+    if (!hosts_.count(window)) return;
+    std::erase(order_, window);
+    order_.push_back(window);
+}
+
+void HeadlessBackend::setTitle(HostWindow window, const std::string& title) {
+    if (auto it = hosts_.find(window); it != hosts_.end()) it->second.title = title;
+}
+
+void HeadlessBackend::setIcon(HostWindow, const Surface&) {}
+
+void HeadlessBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
+    auto it = hosts_.find(window);
+    if (it == hosts_.end()) return;
+    Surface& target = it->second.pixels;
+    for (const RECT& r : dirty) {
+        int right = std::min<int>({r.right, surface.width(), target.width()});
+        int bottom = std::min<int>({r.bottom, surface.height(), target.height()});
+        for (int y = std::max<int>(r.top, 0); y < bottom; ++y)
+            for (int x = std::max<int>(r.left, 0); x < right; ++x) target.set(x, y, surface.get(x, y));
+    }
+}
+
+bool HeadlessBackend::pollEvent(BackendEvent& event) {
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    return true;
+}
+
+bool HeadlessBackend::waitEvent(BackendEvent& event, DWORD timeoutMs) {
+    if (events_.empty()) {
+        if (!idle_) {
+            std::fprintf(stderr, "headless: the program waits for input and the test has none to give\n");
+            std::abort();
+        }
+        idle_();
+        if (events_.empty()) {
+            clock_ += timeoutMs;
+            return false;
+        }
+    }
+    return pollEvent(event);
+}
+
+void HeadlessBackend::setCursorPos(POINT screenPoint) {
+    cursor_ = screenPoint;
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::MouseMove;
+    e.point = screenPoint;
+    push(std::move(e));
+}
+
+void HeadlessBackend::clipCursor(const RECT* screenRect) {
+    clipped_ = screenRect != nullptr;
+    clip_ = screenRect ? *screenRect : RECT{};
+}
+
+void HeadlessBackend::push(BackendEvent event) {
+    clock_ += kEventStep;
+    event.time = clock_;
+    event.modifiers = event.modifiers ? event.modifiers : modifiers_;
+    events_.push_back(std::move(event));
+}
+
+void HeadlessBackend::mouseEvent(BackendEvent::Kind kind, int x, int y, MouseButton button) {
+    cursor_ = {user::clampToShort(x), user::clampToShort(y)};
+    BackendEvent e;
+    e.kind = kind;
+    e.point = cursor_;
+    e.button = button;
+    for (const auto& [id, h] : hosts_)
+        if (h.visible && x >= h.rect.left && x < h.rect.right && y >= h.rect.top && y < h.rect.bottom) e.window = id;
+    push(std::move(e));
+}
+
+void HeadlessBackend::mouseMove(int x, int y) { mouseEvent(BackendEvent::Kind::MouseMove, x, y, MouseButton::Left); }
+void HeadlessBackend::mouseDown(int x, int y, MouseButton b) { mouseEvent(BackendEvent::Kind::ButtonDown, x, y, b); }
+void HeadlessBackend::mouseUp(int x, int y, MouseButton b) { mouseEvent(BackendEvent::Kind::ButtonUp, x, y, b); }
+
+void HeadlessBackend::click(int x, int y, MouseButton button) {
+    mouseMove(x, y);
+    mouseDown(x, y, button);
+    mouseUp(x, y, button);
+    clock_ += kPauseAfterClick;
+}
+
+void HeadlessBackend::doubleClick(int x, int y, MouseButton button) {
+    mouseMove(x, y);
+    mouseDown(x, y, button);
+    mouseUp(x, y, button);
+    mouseDown(x, y, button);
+    mouseUp(x, y, button);
+    clock_ += kPauseAfterClick;
+}
+
+void HeadlessBackend::drag(POINT from, POINT to, MouseButton button) {
+    mouseMove(from.x, from.y);
+    mouseDown(from.x, from.y, button);
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i)
+        mouseMove(from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps);
+    mouseUp(to.x, to.y, button);
+}
+
+void HeadlessBackend::keyDown(WORD virtualKey, WORD modifiers, const std::string& text) {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::KeyDown;
+    e.virtualKey = virtualKey;
+    e.modifiers = modifiers;
+    push(std::move(e));
+    if (!text.empty()) {
+        BackendEvent t;
+        t.kind = BackendEvent::Kind::Text;
+        t.text = text;
+        t.modifiers = modifiers;
+        push(std::move(t));
+    }
+}
+
+void HeadlessBackend::keyUp(WORD virtualKey, WORD modifiers) {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::KeyUp;
+    e.virtualKey = virtualKey;
+    e.modifiers = modifiers;
+    push(std::move(e));
+}
+
+void HeadlessBackend::pressKey(WORD virtualKey, WORD modifiers, const std::string& text) {
+    keyDown(virtualKey, modifiers, text);
+    keyUp(virtualKey, modifiers);
+}
+
+void HeadlessBackend::typeText(const std::string& text) {
+    for (char c : text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        WORD vk = u;
+        WORD modifiers = 0;
+        if (u >= 'a' && u <= 'z') vk = static_cast<WORD>(u - 'a' + 'A');
+        else if (u >= 'A' && u <= 'Z') modifiers = ModShift;
+        else if (u == ' ') vk = VK_SPACE;
+        pressKey(vk, modifiers, std::string(1, c));
+    }
+}
+
+void HeadlessBackend::hostClose(HWND topLevel) {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::Close;
+    e.window = hostOf(topLevel);
+    push(std::move(e));
+}
+
+void HeadlessBackend::hostActivate(HWND topLevel) {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::Activated;
+    e.window = hostOf(topLevel);
+    push(std::move(e));
+}
+
+void HeadlessBackend::hostFocusLost() {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::FocusLost;
+    push(std::move(e));
+}
+
+void HeadlessBackend::runUntilIdle() {
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int16_t>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+HWND HeadlessBackend::findWindow(const char* className, const char* title) const {
+    return findBelow(GetDesktopWindow(), className, title);
+}
+
+const Surface& HeadlessBackend::screen() {
+    screen_.fill(toPixel(GetSysColor(COLOR_BACKGROUND)));
+    for (HostWindow id : order_) {
+        const Host& h = hosts_.at(id);
+        if (!h.visible) continue;
+        for (int y = 0; y < h.pixels.height(); ++y)
+            for (int x = 0; x < h.pixels.width(); ++x) screen_.set(h.rect.left + x, h.rect.top + y, h.pixels.get(x, y));
+    }
+    return screen_;
+}
+
+Result<Done> HeadlessBackend::saveScreen(const std::string& path) { return screen().savePng(path); }
+
+Result<Done> HeadlessBackend::saveWindow(HWND hwnd, const std::string& path) {
+    if (!IsWindow(hwnd)) return Error{"no such window"};
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return screen().savePng(path, r);
+}
+
+std::string HeadlessBackend::title(HWND topLevel) const {
+    auto it = hosts_.find(hostOf(topLevel));
+    return it == hosts_.end() ? std::string() : it->second.title;
+}
+
+bool HeadlessBackend::hostVisible(HWND topLevel) const {
+    auto it = hosts_.find(hostOf(topLevel));
+    return it != hosts_.end() && it->second.visible;
+}
+
+HostWindow HeadlessBackend::hostOf(HWND topLevel) const {
+    const user::Window* w = user::find(topLevel);
+    return w ? w->host : 0;
+}
+
+int HeadlessBackend::hitTest(HWND topLevel, POINT windowPoint) const {
+    return hitTest_ ? hitTest_(hostOf(topLevel), windowPoint) : HTNOWHERE;
+}
+
+} // namespace w16

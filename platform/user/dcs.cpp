@@ -1,0 +1,125 @@
+// Window device contexts on the backing surfaces of top-level windows.
+#include "platform/user/dcs.h"
+
+#include "gdi.h"
+#include "platform/gdi/dc_hooks.h"
+#include "platform/user/host.h"
+
+#include <map>
+
+namespace w16::user {
+namespace {
+
+struct OpenDC {
+    HWND hwnd = 0;
+    HWND top = 0;
+    bool whole = false;
+    bool display = false;  // a DC of the whole screen, for the desktop window
+};
+
+std::map<HDC, OpenDC>& openDCs() {
+    static std::map<HDC, OpenDC> instance;
+    return instance;
+}
+
+RECT inSurface(const Window& top, RECT screen) {
+    RECT origin = screenRect(top);
+    return OffsetRectBy(screen, -origin.left, -origin.top);
+}
+
+void subtractShownChildren(const Window& w, const Window& top, Region& vis) {
+    for (HWND h : w.children) {
+        const Window* c = find(h);
+        if (c->style & WS_VISIBLE) vis.subtract(inSurface(top, screenRect(*c)));
+    }
+}
+
+} // namespace
+
+Region visibleRegion(const Window& w, bool wholeWindow) {
+    Window* top = topLevelOf(const_cast<Window&>(w));
+    if (!top || !isShown(w)) return {};
+    Region vis(inSurface(*top, wholeWindow ? screenRect(w) : screenClientRect(w)));
+    if (w.style & WS_CLIPCHILDREN) subtractShownChildren(w, *top, vis);
+    for (const Window* cur = &w; cur != top;) {
+        const Window* parent = find(cur->parent);
+        vis.intersect(inSurface(*top, screenClientRect(*parent)));
+        if (cur->style & WS_CLIPSIBLINGS) {
+            for (HWND h : parent->children) {
+                if (h == cur->handle) break;
+                const Window* s = find(h);
+                if (s->style & WS_VISIBLE) vis.subtract(inSurface(*top, screenRect(*s)));
+            }
+        }
+        cur = parent;
+    }
+    return vis;
+}
+
+POINT surfaceOffset(const Window& w, bool wholeWindow) {
+    Window* top = topLevelOf(const_cast<Window&>(w));
+    if (!top) return {0, 0};
+    RECT r = inSurface(*top, wholeWindow ? screenRect(w) : screenClientRect(w));
+    return {r.left, r.top};
+}
+
+HDC openWindowDC(Window& w, bool wholeWindow, const Region* limit) {
+    if (w.handle == state().desktop) {
+        HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        if (dc) openDCs()[dc] = {w.handle, 0, wholeWindow, true};
+        return dc;
+    }
+    Window* top = topLevelOf(w);
+    if (!top || !top->surface) return 0;
+    Region vis = visibleRegion(w, wholeWindow);
+    if (limit) vis.intersect(*limit);
+    HWND topHandle = top->handle;
+    HDC dc = CreateSurfaceDC(*top->surface, surfaceOffset(w, wholeWindow), vis, [topHandle](const RECT& r) {
+        if (Window* t = find(topHandle)) markDirty(*t, Region(r));
+    });
+    if (dc) openDCs()[dc] = {w.handle, topHandle, wholeWindow, false};
+    return dc;
+}
+
+bool closeWindowDC(HDC dc) {
+    auto& open = openDCs();
+    auto it = open.find(dc);
+    if (it == open.end()) return false;
+    if (it->second.display)
+        DeleteDC(dc);
+    else
+        ReleaseSurfaceDC(dc);
+    open.erase(it);
+    return true;
+}
+
+void retargetWindowDCs(Window& top) {
+    for (auto& [dc, info] : openDCs()) {
+        if (info.top != top.handle || !top.surface) continue;
+        Window* w = find(info.hwnd);
+        if (!w) continue;
+        RetargetSurfaceDC(dc, *top.surface, surfaceOffset(*w, info.whole), visibleRegion(*w, info.whole));
+    }
+}
+
+void releaseWindowDCs(HWND hwnd) {
+    auto& open = openDCs();
+    for (auto it = open.begin(); it != open.end();) {
+        if (it->second.hwnd == hwnd || it->second.top == hwnd) {
+            if (it->second.display)
+                DeleteDC(it->first);
+            else
+                ReleaseSurfaceDC(it->first);
+            it = open.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void resetWindowDCs() {
+    auto& open = openDCs();
+    while (!open.empty()) closeWindowDC(open.begin()->first);
+}
+
+} // namespace w16::user

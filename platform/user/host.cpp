@@ -1,0 +1,126 @@
+// Top-level windows on the backend, and UseBackend. Without a backend the windows still
+// have their backing surfaces, so painting and its tests work; nothing is shown.
+#include "platform/user/host.h"
+
+#include "platform/user/dcs.h"
+#include "platform/user/paint.h"
+
+namespace w16::user {
+namespace {
+
+Backend* backend() { return state().backend; }
+
+void attachHost(Window& w) {
+    Backend* b = backend();
+    w.host = b->createWindow(w.rect, w.owner == 0);
+    w.hostShown = false;
+    b->setTitle(w.host, w.text);
+}
+
+int16_t hostHitTest(HostWindow host, POINT point) {
+    Window* w = windowOfHost(host);
+    if (!w) return HTNOWHERE;
+    POINT screen{static_cast<int16_t>(w->rect.left + point.x), static_cast<int16_t>(w->rect.top + point.y)};
+    return static_cast<int16_t>(SendMessage(w->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
+}
+
+} // namespace
+
+void createHost(Window& w) {
+    w.surface = std::make_unique<Surface>(w.width(), w.height());
+    if (backend()) attachHost(w);
+}
+
+void destroyHost(Window& w) {
+    if (Backend* b = backend(); b && w.host) b->destroyWindow(w.host);
+    w.host = 0;
+    w.hostShown = false;
+    w.surface.reset();
+    w.dirty.clear();
+}
+
+void resizeSurface(Window& w) {
+    if (!w.surface || w.surface->width() != w.width() || w.surface->height() != w.height())
+        w.surface = std::make_unique<Surface>(w.width(), w.height());
+    w.dirty.clear();
+    retargetWindowDCs(w);
+}
+
+void placeHost(Window& w) {
+    if (Backend* b = backend(); b && w.host) b->placeWindow(w.host, w.rect);
+}
+
+void showHost(Window& w) {
+    Backend* b = backend();
+    if (!b || !w.host) return;
+    // A window appears with its first frame painted: presentAll shows it after painting.
+    if (!(w.style & WS_VISIBLE) && w.hostShown) {
+        b->showWindow(w.host, false);
+        w.hostShown = false;
+    }
+}
+
+void raiseHost(Window& w) {
+    if (Backend* b = backend(); b && w.host) b->raiseWindow(w.host);
+}
+
+void setHostTitle(Window& w) {
+    if (Backend* b = backend(); b && w.host) b->setTitle(w.host, w.text);
+}
+
+void markDirty(Window& top, const Region& surfaceArea) {
+    top.dirty.unite(surfaceArea);
+    top.dirty.intersect(top.surface ? top.surface->rect() : RECT{});
+}
+
+void presentAll() {
+    Backend* b = backend();
+    // Bottom to top, so windows shown together keep their stacking on the host.
+    const auto& tops = desktop().children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* w = find(*it);
+        if (b && w->host && w->surface && !w->dirty.isEmpty()) b->present(w->host, *w->surface, w->dirty);
+        w->dirty.clear();
+        if (b && w->host && (w->style & WS_VISIBLE) && !w->hostShown) {
+            b->showWindow(w->host, true);
+            b->raiseWindow(w->host);
+            w->hostShown = true;
+        }
+    }
+}
+
+Window* windowOfHost(HostWindow host) {
+    if (!host) return nullptr;
+    for (HWND h : desktop().children)
+        if (Window* w = find(h); w->host == host) return w;
+    return nullptr;
+}
+
+} // namespace w16::user
+
+using namespace w16;
+using namespace w16::user;
+
+void w16::UseBackend(Backend* next) {
+    State& s = state();
+    Window& d = desktop();
+    for (HWND h : d.children) {
+        Window* w = find(h);
+        if (s.backend && w->host) s.backend->destroyWindow(w->host);
+        w->host = 0;
+        w->hostShown = false;
+    }
+    s.backend = next;
+    if (!next) return;
+    SIZE size = next->screenSize();
+    d.rect = d.client = {0, 0, size.cx, size.cy};
+    next->setHitTestHook(hostHitTest);
+    const auto& tops = d.children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* w = find(*it);
+        attachHost(*w);
+        if (isShown(*w)) invalidateTree(*w);
+    }
+}
+
+w16::Backend* w16::CurrentBackend() { return state().backend; }

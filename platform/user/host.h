@@ -1,0 +1,24 @@
+// Top-level windows on the backend: host windows, backing surfaces and presenting.
+#pragma once
+
+#include "platform/user/window.h"
+
+namespace w16::user {
+
+void createHost(Window& w);
+void destroyHost(Window& w);
+// A new backing surface of the window's size; what it shows is repainted.
+void resizeSurface(Window& w);
+void placeHost(Window& w);
+void showHost(Window& w);
+void raiseHost(Window& w);
+void setHostTitle(Window& w);
+
+// Records that `surfaceArea` of a top-level window's backing surface was painted.
+void markDirty(Window& top, const Region& surfaceArea);
+// Shows every painted area on the backend.
+void presentAll();
+
+Window* windowOfHost(HostWindow host);
+
+} // namespace w16::user

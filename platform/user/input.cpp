@@ -1,0 +1,478 @@
+// Input: backend events become mouse and key messages when the queue asks for input, so
+// hit testing and activation see the windows as they are at that moment. Also the key
+// state, the cursor (LoadCursor, SetCursor, GetCursorPos, SetCursorPos, ClipCursor,
+// GetClipCursor), MessageBeep and the clock.
+#include "platform/user/input.h"
+
+#include "platform/user/focus.h"
+#include "platform/user/host.h"
+#include "platform/user/position.h"
+#include "platform/user/util.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+namespace w16::user {
+namespace {
+
+constexpr WORD kDoubleClickTime = 500;
+
+struct Click {
+    HWND hwnd = 0;
+    UINT message = 0;
+    DWORD time = 0;
+    POINT point{};
+};
+
+struct Cursor {
+    CursorShape shape = CursorShape::Arrow;
+};
+
+struct InputState {
+    std::deque<BackendEvent> lookahead;  // events read ahead of their turn
+    std::deque<MSG> ready;               // converted, not yet removed
+    std::array<BYTE, 256> keys{};        // 0x80 held, 0x01 toggled
+    Click lastClick;
+    POINT cursor{};
+    bool clipped = false;
+    RECT clip{};
+    HCURSOR cursorHandle = 0;
+    // Characters typed with the last key message, for TranslateMessage.
+    MSG keyMessage{};
+    std::string keyText;
+    HandleTable<Cursor> cursors{0xF000, 0x0100};
+};
+
+InputState& in() {
+    static InputState instance;
+    return instance;
+}
+
+Backend* backend() { return state().backend; }
+
+bool nextEvent(BackendEvent& e) {
+    InputState& s = in();
+    if (!s.lookahead.empty()) {
+        e = std::move(s.lookahead.front());
+        s.lookahead.pop_front();
+        return true;
+    }
+    return backend() && backend()->pollEvent(e);
+}
+
+bool inRange(UINT message, UINT first, UINT last) {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+POINT clampToClip(POINT p) {
+    InputState& s = in();
+    auto clampAxis = [](int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, std::max(lo, hi - 1))); };
+    const RECT& screen = desktop().rect;
+    p.x = clampAxis(p.x, screen.left, screen.right);
+    p.y = clampAxis(p.y, screen.top, screen.bottom);
+    if (s.clipped) {
+        p.x = clampAxis(p.x, s.clip.left, s.clip.right);
+        p.y = clampAxis(p.y, s.clip.top, s.clip.bottom);
+    }
+    return p;
+}
+
+bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// The window under a screen point: the topmost visible top-level window, then down its
+// visible, enabled children.
+Window* windowAt(POINT p) {
+    for (HWND h : desktop().children) {
+        Window* top = find(h);
+        if (!(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
+        Window* w = top;
+        for (bool descended = true; descended && !(w->style & WS_MINIMIZE);) {
+            descended = false;
+            if (!contains(screenClientRect(*w), p)) break;
+            for (HWND ch : w->children) {
+                Window* c = find(ch);
+                if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && contains(screenRect(*c), p)) {
+                    w = c;
+                    descended = true;
+                    break;
+                }
+            }
+        }
+        return w;
+    }
+    return nullptr;
+}
+
+void setKey(WORD vk, bool down) {
+    BYTE& k = in().keys[vk & 0xFF];
+    if (down && !(k & 0x80)) k ^= 0x01;
+    k = down ? static_cast<BYTE>(k | 0x80) : static_cast<BYTE>(k & ~0x80);
+}
+
+bool held(WORD vk) { return (in().keys[vk & 0xFF] & 0x80) != 0; }
+
+WORD buttonKey(MouseButton b) {
+    return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
+}
+
+UINT clientButtonMessage(MouseButton b, bool down) {
+    UINT base = b == MouseButton::Left ? WM_LBUTTONDOWN : b == MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    return down ? base : base + 1;
+}
+
+void sendParentNotifyClick(Window& child, UINT message, POINT screen) {
+    for (Window* w = &child; w->isChild() && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
+        Window* parent = find(w->parent);
+        if (!parent) return;
+        HWND next = parent->handle;
+        POINT p = screen;
+        ScreenToClient(next, &p);
+        SendMessage(next, WM_PARENTNOTIFY, static_cast<WPARAM>(message), MAKELPARAM(p.x, p.y));
+        if (!(w = find(next))) return;
+    }
+}
+
+void queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time) {
+    in().ready.push_back({hwnd, message, wParam, lParam, time, in().cursor});
+}
+
+bool isDoubleClick(HWND hwnd, UINT downMessage, DWORD time, POINT p) {
+    Click& last = in().lastClick;
+    int dx = std::abs(p.x - last.point.x), dy = std::abs(p.y - last.point.y);
+    bool dbl = last.hwnd == hwnd && last.message == downMessage && time - last.time <= kDoubleClickTime &&
+               dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 && dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    last = dbl ? Click{} : Click{hwnd, downMessage, time, p};
+    return dbl;
+}
+
+void convertMouse(const BackendEvent& e) {
+    State& s = state();
+    InputState& is = in();
+    is.cursor = clampToClip(e.point);
+    POINT p = is.cursor;
+    bool down = e.kind == BackendEvent::Kind::ButtonDown;
+    bool up = e.kind == BackendEvent::Kind::ButtonUp;
+    if (down || up) setKey(buttonKey(e.button), down);
+    UINT clientMessage = (down || up) ? clientButtonMessage(e.button, down) : WM_MOUSEMOVE;
+
+    if (Window* c = find(s.capture)) {
+        POINT cp = p;
+        ScreenToClient(c->handle, &cp);
+        queue(c->handle, clientMessage, mouseKeyFlags(), MAKELPARAM(cp.x, cp.y), e.time);
+        return;
+    }
+    Window* target = windowAt(p);
+    if (!target) return;
+    HWND hwnd = target->handle;
+    int16_t hit = !isEnabledTree(*target)
+                      ? int16_t(HTERROR)
+                      : static_cast<int16_t>(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)));
+    if (!find(hwnd)) return;
+    if (down && hit != HTERROR) {
+        Window* top = topLevelOf(*find(hwnd));
+        if (top && top->handle != s.active) {
+            LRESULT how = SendMessage(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELPARAM(hit, clientMessage));
+            if (how != MA_NOACTIVATE && find(top->handle) && canActivate(*top)) activate(top, WA_CLICKACTIVE);
+            if (how == MA_ACTIVATEANDEAT || !find(hwnd)) return;
+        }
+    }
+    SendMessage(hwnd, WM_SETCURSOR, hwnd, MAKELPARAM(hit, clientMessage));
+    if (hit == HTERROR || hit == HTNOWHERE || !find(hwnd)) return;
+
+    if (hit == HTCLIENT) {
+        UINT message = clientMessage;
+        if (down && (find(hwnd)->cls->style & CS_DBLCLKS) && isDoubleClick(hwnd, message, e.time, p))
+            message += 2;
+        else if (down && !(find(hwnd)->cls->style & CS_DBLCLKS))
+            in().lastClick = {};
+        if (down) sendParentNotifyClick(*find(hwnd), clientMessage, p);
+        if (!find(hwnd)) return;
+        POINT cp = p;
+        ScreenToClient(hwnd, &cp);
+        queue(hwnd, message, mouseKeyFlags(), MAKELPARAM(cp.x, cp.y), e.time);
+        return;
+    }
+    UINT message = clientMessage - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+    if (down && isDoubleClick(hwnd, message, e.time, p)) message += 2;
+    queue(hwnd, message, static_cast<WPARAM>(hit), MAKELPARAM(p.x, p.y), e.time);
+}
+
+LPARAM keyData(WORD vk, bool up, bool wasDown, bool alt) {
+    DWORD data = 1;
+    data |= static_cast<DWORD>(vk & 0xFF) << 16;  // stands in for the scan code
+    if (alt) data |= 1u << 29;
+    if (wasDown) data |= 1u << 30;
+    if (up) data |= 1u << 31;
+    return static_cast<LPARAM>(data);
+}
+
+void syncModifiers(WORD vk, WORD modifiers) {
+    if (vk != VK_SHIFT) setKey(VK_SHIFT, modifiers & ModShift);
+    if (vk != VK_CONTROL) setKey(VK_CONTROL, modifiers & ModControl);
+    if (vk != VK_MENU) setKey(VK_MENU, modifiers & ModAlt);
+}
+
+void convertKey(const BackendEvent& e) {
+    State& s = state();
+    bool up = e.kind == BackendEvent::Kind::KeyUp;
+    WORD vk = e.virtualKey;
+    bool wasDown = held(vk);
+    syncModifiers(vk, e.modifiers);
+    setKey(vk, !up);
+    bool alt = held(VK_MENU) || (vk == VK_MENU && up);
+    HWND target = s.focus ? s.focus : s.active;
+    if (!target) return;
+    // With no focus (a minimized active window), every key is a system key.
+    bool system = !s.focus || (alt && !held(VK_CONTROL)) || vk == VK_F10;
+    UINT message = system ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
+    queue(target, message, vk, keyData(vk, up, wasDown, alt), e.time);
+    if (up) return;
+    // The characters of this key arrive as the next event.
+    InputState& is = in();
+    is.keyMessage = is.ready.back();
+    is.keyText.clear();
+    BackendEvent next;
+    if (nextEvent(next)) {
+        if (next.kind == BackendEvent::Kind::Text)
+            is.keyText = next.text;
+        else
+            is.lookahead.push_front(std::move(next));
+    }
+}
+
+// Characters of the program's single-byte set from UTF-8: Latin-1 code points.
+std::string toAnsi(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        if (len == 1) {
+            if (c < 0x80) out += static_cast<char>(c);
+        } else if (len == 2 && i + 1 < utf8.size()) {
+            unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            if (code < 0x100) out += static_cast<char>(code);
+        }
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+// The character a key makes on a US layout, for keys that came without text.
+int keyChar(WORD vk, bool shift, bool control) {
+    if (control && vk >= 'A' && vk <= 'Z') return vk - 'A' + 1;
+    switch (vk) {
+    case VK_BACK: return 8;
+    case VK_TAB: return 9;
+    case VK_RETURN: return 13;
+    case VK_ESCAPE: return 27;
+    case VK_SPACE: return ' ';
+    }
+    if (control) return -1;
+    if (vk >= 'A' && vk <= 'Z') return shift ? vk : vk - 'A' + 'a';
+    if (vk >= '0' && vk <= '9' && !shift) return vk;
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return vk - VK_NUMPAD0 + '0';
+    return -1;
+}
+
+void convertHostEvent(const BackendEvent& e) {
+    State& s = state();
+    Window* top = windowOfHost(e.window);
+    switch (e.kind) {
+    case BackendEvent::Kind::Close:
+        if (top) queue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0, e.time);
+        break;
+    case BackendEvent::Kind::Activated:
+        if (top && canActivate(*top) && top->handle != s.active)
+            activate(top, WA_ACTIVE);
+        else if (Window* last = find(lastActiveWindow()); !s.appActive && last && canActivate(*last))
+            activate(last, WA_ACTIVE);
+        break;
+    case BackendEvent::Kind::FocusLost: deactivateApp(); break;
+    case BackendEvent::Kind::Moved:
+        if (top)
+            setWindowPos(*top, 0, e.rect.left, e.rect.top, e.rect.right - e.rect.left, e.rect.bottom - e.rect.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE, true);
+        break;
+    default: break;
+    }
+}
+
+void convert(const BackendEvent& e) {
+    switch (e.kind) {
+    case BackendEvent::Kind::MouseMove:
+    case BackendEvent::Kind::ButtonDown:
+    case BackendEvent::Kind::ButtonUp: convertMouse(e); break;
+    case BackendEvent::Kind::Wheel: {
+        in().cursor = clampToClip(e.point);
+        HWND target = state().focus ? state().focus : state().active;
+        if (target) queue(target, WM_MOUSEWHEEL, static_cast<WPARAM>(e.wheelDelta), MAKELPARAM(e.point.x, e.point.y), e.time);
+        break;
+    }
+    case BackendEvent::Kind::KeyDown:
+    case BackendEvent::Kind::KeyUp: convertKey(e); break;
+    case BackendEvent::Kind::Text: {
+        HWND target = state().focus;
+        if (target)
+            for (char c : toAnsi(e.text)) queue(target, WM_CHAR, static_cast<BYTE>(c), 1, e.time);
+        break;
+    }
+    default: convertHostEvent(e); break;
+    }
+}
+
+} // namespace
+
+WPARAM mouseKeyFlags() {
+    WPARAM flags = 0;
+    if (held(VK_LBUTTON)) flags |= MK_LBUTTON;
+    if (held(VK_RBUTTON)) flags |= MK_RBUTTON;
+    if (held(VK_MBUTTON)) flags |= MK_MBUTTON;
+    if (held(VK_SHIFT)) flags |= MK_SHIFT;
+    if (held(VK_CONTROL)) flags |= MK_CONTROL;
+    return flags;
+}
+
+bool takeInput(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
+    InputState& s = in();
+    for (;;) {
+        for (auto it = s.ready.begin(); it != s.ready.end(); ++it) {
+            if (!find(it->hwnd)) continue;
+            if ((hwnd && it->hwnd != hwnd) || !inRange(it->message, first, last)) continue;
+            out = *it;
+            if (remove) s.ready.erase(it);
+            return true;
+        }
+        // Drop messages for windows that are gone.
+        std::erase_if(s.ready, [](const MSG& m) { return !find(m.hwnd); });
+        BackendEvent e;
+        if (!nextEvent(e)) return false;
+        // Only the latest of a run of mouse moves matters.
+        if (e.kind == BackendEvent::Kind::MouseMove) {
+            BackendEvent next;
+            while (nextEvent(next)) {
+                if (next.kind != BackendEvent::Kind::MouseMove) {
+                    s.lookahead.push_front(std::move(next));
+                    break;
+                }
+                e = std::move(next);
+            }
+        }
+        convert(e);
+    }
+}
+
+void waitForInput() {
+    Backend* b = backend();
+    W16_CHECK(b != nullptr);  // no backend: nothing could ever wake the queue
+    BackendEvent e;
+    if (b->waitEvent(e, 1000)) in().lookahead.push_back(std::move(e));
+}
+
+bool translateKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    InputState& s = in();
+    UINT charMessage = msg.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    bool same = s.keyMessage.hwnd == msg.hwnd && s.keyMessage.message == msg.message &&
+                s.keyMessage.wParam == msg.wParam && s.keyMessage.time == msg.time;
+    std::string chars = same ? toAnsi(s.keyText) : std::string();
+    if (chars.empty()) {
+        int c = keyChar(msg.wParam, held(VK_SHIFT), held(VK_CONTROL));
+        if (c < 0) return false;
+        chars = std::string(1, static_cast<char>(c));
+    }
+    // The characters come before anything posted later.
+    auto& posted = state().posted;
+    for (auto it = chars.rbegin(); it != chars.rend(); ++it)
+        posted.push_front({msg.hwnd, charMessage, static_cast<BYTE>(*it), msg.lParam, msg.time, msg.pt});
+    return true;
+}
+
+DWORD currentTime() {
+    if (Backend* b = backend()) return b->milliseconds();
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+}
+
+POINT cursorPosition() { return in().cursor; }
+
+bool cursorClip(RECT& rect) {
+    rect = in().clip;
+    return in().clipped;
+}
+
+void resetInput() { in() = InputState{}; }
+
+} // namespace w16::user
+
+using namespace w16;
+using namespace w16::user;
+
+int16_t GetKeyState(int16_t virtualKey) {
+    BYTE k = in().keys[static_cast<BYTE>(virtualKey)];
+    return static_cast<int16_t>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+int16_t GetAsyncKeyState(int16_t virtualKey) {
+    return static_cast<int16_t>((in().keys[static_cast<BYTE>(virtualKey)] & 0x80) ? 0x8000 : 0);
+}
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+    if (instance || !isIntResource(name)) return 0;
+    static constexpr std::pair<WORD, CursorShape> kSystem[] = {
+        {32512, CursorShape::Arrow},   {32513, CursorShape::IBeam},    {32514, CursorShape::Wait},
+        {32515, CursorShape::Cross},   {32516, CursorShape::UpArrow},  {32640, CursorShape::SizeAll},
+        {32641, CursorShape::Arrow},   {32642, CursorShape::SizeNWSE}, {32643, CursorShape::SizeNESW},
+        {32644, CursorShape::SizeWE},  {32645, CursorShape::SizeNS},
+    };
+    auto& cursors = in().cursors;
+    for (const auto& [id, shape] : kSystem) {
+        if (id != intResource(name)) continue;
+        HCURSOR found = 0;
+        cursors.forEach([&](WORD h, const Cursor& c) {
+            if (!found && c.shape == shape) found = h;
+        });
+        return found ? found : cursors.add(std::make_unique<Cursor>(Cursor{shape}));
+    }
+    return 0;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    InputState& s = in();
+    HCURSOR old = s.cursorHandle;
+    s.cursorHandle = cursor;
+    if (const Cursor* c = s.cursors.get(cursor); c && backend()) backend()->setCursorShape(c->shape);
+    return old;
+}
+
+void GetCursorPos(LPPOINT point) {
+    if (point) *point = in().cursor;
+}
+
+void SetCursorPos(int16_t x, int16_t y) {
+    POINT p = clampToClip({x, y});
+    in().cursor = p;
+    if (Backend* b = backend()) b->setCursorPos(p);
+}
+
+void ClipCursor(LPCRECT rect) {
+    InputState& s = in();
+    s.clipped = rect != nullptr;
+    s.clip = rect ? *rect : RECT{};
+    if (Backend* b = backend()) b->clipCursor(rect);
+    if (rect) SetCursorPos(s.cursor.x, s.cursor.y);
+}
+
+void GetClipCursor(LPRECT rect) {
+    if (!rect) return;
+    *rect = in().clipped ? in().clip : desktop().rect;
+}
+
+void MessageBeep(UINT type) {
+    if (Backend* b = backend()) b->beep(type);
+}
+
+DWORD GetTickCount() { return currentTime(); }
+DWORD GetCurrentTime() { return currentTime(); }
+WORD GetDoubleClickTime() { return kDoubleClickTime; }

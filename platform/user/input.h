@@ -1,0 +1,27 @@
+// Input from the backend becoming messages: mouse routing, hit testing, double-clicks,
+// activation by click, WM_PARENTNOTIFY, keys and characters.
+#pragma once
+
+#include "platform/user/window.h"
+
+namespace w16::user {
+
+// The next input message, converting backend events as they are needed.
+bool takeInput(MSG& out, HWND hwnd, UINT first, UINT last, bool remove);
+// Blocks until the backend has an event (or, without a backend, fails an invariant:
+// nothing could ever arrive).
+void waitForInput();
+// TranslateMessage: WM_CHAR or WM_SYSCHAR for a key message; false for anything else.
+bool translateKey(const MSG& msg);
+
+DWORD currentTime();
+POINT cursorPosition();
+// The held mouse buttons and modifier keys as a mouse message's wParam (MK_...).
+WPARAM mouseKeyFlags();
+
+// The cursor's confinement; false when it is free.
+bool cursorClip(RECT& rect);
+
+void resetInput();
+
+} // namespace w16::user

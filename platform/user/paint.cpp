@@ -1,0 +1,224 @@
+// Painting: InvalidateRect, ValidateRect, UpdateWindow, GetUpdateRect, BeginPaint,
+// EndPaint, GetDC, GetWindowDC and ReleaseDC, and the bookkeeping of update regions.
+#include "platform/user/paint.h"
+
+#include "gdi.h"
+#include "platform/user/dcs.h"
+#include "platform/user/sysmetrics.h"
+
+namespace w16::user {
+namespace {
+
+RECT clientBounds(const Window& w) {
+    return {0, 0, static_cast<int16_t>(w.client.right - w.client.left),
+            static_cast<int16_t>(w.client.bottom - w.client.top)};
+}
+
+// A region given in w's client coordinates, in the coordinates of w's child `c`.
+Region inChildClient(const Region& area, const Window& c) {
+    Region r = area;
+    r.offset(-c.client.left, -c.client.top);
+    return r;
+}
+
+bool frameTouched(const Window& c, const Region& areaInParent) {
+    Region frame(c.rect);
+    frame.subtract(c.client);
+    frame.intersect(areaInParent);
+    return !frame.isEmpty();
+}
+
+void invalidateChildrenUnder(Window& w, const Region& area, bool erase) {
+    for (HWND h : w.children) {
+        Window* c = find(h);
+        if (!(c->style & WS_VISIBLE)) continue;
+        Region under = area;
+        under.intersect(c->rect);
+        if (under.isEmpty()) continue;
+        if (frameTouched(*c, under)) c->frameNeeded = true;
+        invalidateClient(*c, inChildClient(under, *c), erase);
+    }
+}
+
+bool findPaint(Window& w, HWND filter, MSG& out) {
+    if (!(w.style & WS_VISIBLE)) return false;
+    if (w.frameNeeded && w.update.isEmpty()) sendNcPaint(w);
+    if (!find(w.handle)) return false;
+    if (!w.update.isEmpty() && (!filter || filter == w.handle)) {
+        out = {w.handle, WM_PAINT, 0, 0, 0, {}};
+        return true;
+    }
+    std::vector<HWND> children = w.children;
+    for (HWND h : children)
+        if (Window* c = find(h); c && findPaint(*c, filter, out)) return true;
+    return false;
+}
+
+Region toSurface(const Window& w, const Region& clientArea) {
+    POINT o = surfaceOffset(w, false);
+    Region r = clientArea;
+    r.offset(o.x, o.y);
+    return r;
+}
+
+} // namespace
+
+void invalidateClient(Window& w, const Region& area, bool erase) {
+    if (!isShown(w) || w.handle == state().desktop) return;
+    Region clipped = area;
+    clipped.intersect(clientBounds(w));
+    if (clipped.isEmpty()) return;
+    w.update.unite(clipped);
+    if (erase) w.eraseNeeded = true;
+    if (!(w.style & WS_CLIPCHILDREN)) invalidateChildrenUnder(w, clipped, erase);
+}
+
+void invalidateTree(Window& w) {
+    if (!isShown(w)) return;
+    w.frameNeeded = true;
+    w.update = Region(clientBounds(w));
+    w.eraseNeeded = true;
+    if (w.update.isEmpty()) w.eraseNeeded = false;
+    for (HWND h : w.children) invalidateTree(*find(h));
+}
+
+void exposeInParent(Window& w, const RECT& oldRect) {
+    Window* parent = find(w.parent);
+    if (!parent || !isShown(*parent)) return;
+    Region uncovered(oldRect);
+    invalidateClient(*parent, uncovered, true);
+    for (HWND h : parent->children) {
+        Window* s = find(h);
+        if (s == &w || !(s->style & WS_VISIBLE)) continue;
+        Region under = uncovered;
+        under.intersect(s->rect);
+        if (under.isEmpty()) continue;
+        if (frameTouched(*s, under)) s->frameNeeded = true;
+        invalidateClient(*s, inChildClient(under, *s), true);
+    }
+}
+
+void sendNcPaint(Window& w) {
+    w.frameNeeded = false;
+    SendMessage(w.handle, WM_NCPAINT, 1, 0);
+}
+
+void eraseNow(Window& w) {
+    if (!isShown(w)) return;
+    HWND hwnd = w.handle;
+    if (w.frameNeeded) sendNcPaint(w);
+    Window* self = find(hwnd);
+    if (!self) return;
+    if (self->eraseNeeded && !self->update.isEmpty()) {
+        Region limit = toSurface(*self, self->update);
+        HDC dc = openWindowDC(*self, false, &limit);
+        if (SendMessage(hwnd, WM_ERASEBKGND, dc, 0)) {
+            if ((self = find(hwnd))) self->eraseNeeded = false;
+        }
+        closeWindowDC(dc);
+        if (!(self = find(hwnd))) return;
+    }
+    std::vector<HWND> children = self->children;
+    for (HWND h : children)
+        if (Window* c = find(h)) eraseNow(*c);
+}
+
+bool nextPaint(MSG& out, HWND filter) {
+    std::vector<HWND> tops = desktop().children;
+    for (HWND h : tops)
+        if (Window* t = find(h); t && findPaint(*t, filter, out)) return true;
+    return false;
+}
+
+LRESULT eraseBackground(Window& w, HDC dc) {
+    HBRUSH brush = resolveBrush(w.cls ? w.cls->background : 0);
+    if (!brush) return 0;
+    RECT r = clientBounds(w);
+    FillRect(dc, &r, brush);
+    return 1;
+}
+
+} // namespace w16::user
+
+using namespace w16;
+using namespace w16::user;
+
+void InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
+    if (!hwnd) {
+        for (HWND top : desktop().children) invalidateTree(*find(top));
+        return;
+    }
+    Window* w = find(hwnd);
+    if (!w) return;
+    invalidateClient(*w, rect ? Region(*rect) : Region(clientBounds(*w)), erase != FALSE);
+}
+
+void ValidateRect(HWND hwnd, LPCRECT rect) {
+    Window* w = find(hwnd);
+    if (!w) return;
+    if (rect) {
+        w->update.subtract(*rect);
+    } else {
+        w->update.clear();
+    }
+    if (w->update.isEmpty()) w->eraseNeeded = false;
+}
+
+void UpdateWindow(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (!w || !isShown(*w)) return;
+    if (w->frameNeeded && w->update.isEmpty()) sendNcPaint(*w);
+    if ((w = find(hwnd)) && !w->update.isEmpty()) SendMessage(hwnd, WM_PAINT, 0, 0);
+    if (!(w = find(hwnd))) return;
+    std::vector<HWND> children = w->children;
+    for (HWND h : children) UpdateWindow(h);
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
+    Window* w = find(hwnd);
+    if (!w) return FALSE;
+    if (erase && w->eraseNeeded) eraseNow(*w);
+    if (!(w = find(hwnd))) return FALSE;
+    if (rect) *rect = w->update.bounds();
+    return w->update.isEmpty() ? FALSE : TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
+    Window* w = find(hwnd);
+    if (!w || !ps) return 0;
+    *ps = {};
+    if (w->frameNeeded) sendNcPaint(*w);
+    if (!(w = find(hwnd))) return 0;
+    Region update = isShown(*w) ? w->update : Region();
+    bool erase = w->eraseNeeded;
+    w->update.clear();
+    w->eraseNeeded = false;
+    Region limit = toSurface(*w, update);
+    HDC dc = openWindowDC(*w, false, &limit);
+    ps->hdc = dc;
+    ps->rcPaint = update.bounds();
+    ps->fErase = FALSE;
+    if (erase && !update.isEmpty()) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
+    return dc;
+}
+
+void EndPaint(HWND, const PAINTSTRUCT* ps) {
+    if (ps) closeWindowDC(ps->hdc);
+}
+
+HDC GetDC(HWND hwnd) {
+    if (!hwnd) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    Window* w = find(hwnd);
+    return w ? openWindowDC(*w, false, nullptr) : 0;
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    if (!hwnd) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    Window* w = find(hwnd);
+    return w ? openWindowDC(*w, true, nullptr) : 0;
+}
+
+int16_t ReleaseDC(HWND hwnd, HDC dc) {
+    if (closeWindowDC(dc)) return 1;
+    return !hwnd && DeleteDC(dc) ? 1 : 0;
+}

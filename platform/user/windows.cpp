@@ -1,0 +1,501 @@
+// The window tree: CreateWindow, DestroyWindow, the relations between windows, texts,
+// window words and longs, and coordinates.
+#include "platform/user/classes.h"
+#include "platform/user/dcs.h"
+#include "platform/user/focus.h"
+#include "platform/user/host.h"
+#include "platform/user/nonclient.h"
+#include "platform/user/paint.h"
+#include "platform/user/position.h"
+#include "platform/user/util.h"
+#include "platform/user/window.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace w16::user {
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+Window* find(HWND hwnd) {
+    if (!hwnd) return nullptr;
+    return state().windows.get(hwnd);
+}
+
+namespace {
+
+LRESULT CALLBACK DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+} // namespace
+
+Window& desktop() {
+    State& s = state();
+    if (Window* d = find(s.desktop)) return *d;
+    auto d = std::make_unique<Window>();
+    d->proc = DesktopProc;
+    d->style = WS_VISIBLE | WS_CLIPCHILDREN;
+    SIZE size = s.backend ? s.backend->screenSize() : SIZE{640, 480};
+    d->rect = {0, 0, size.cx, size.cy};
+    d->client = d->rect;
+    Window* raw = d.get();
+    s.desktop = s.windows.add(std::move(d));
+    W16_CHECK(s.desktop != 0);
+    raw->handle = s.desktop;
+    reportHeap();
+    return *raw;
+}
+
+Window* topLevelOf(Window& w) {
+    Window* cur = &w;
+    while (cur && cur->isChild()) cur = find(cur->parent);
+    if (cur && cur->handle == state().desktop) return nullptr;
+    return cur;
+}
+
+bool isAncestor(const Window& ancestor, const Window& w) {
+    for (Window* p = find(w.parent); p; p = find(p->parent))
+        if (p == &ancestor) return true;
+    return false;
+}
+
+bool isShown(const Window& w) {
+    for (const Window* cur = &w; cur; cur = find(cur->parent))
+        if (!(cur->style & WS_VISIBLE)) return false;
+    return true;
+}
+
+bool isEnabledTree(const Window& w) {
+    for (const Window* cur = &w; cur && cur->handle != state().desktop; cur = find(cur->parent))
+        if (cur->style & WS_DISABLED) return false;
+    return true;
+}
+
+POINT clientOrigin(const Window& w) {
+    POINT p{w.client.left, w.client.top};
+    for (Window* parent = find(w.parent); parent && parent->handle != state().desktop; parent = find(parent->parent)) {
+        p.x = clampToShort(p.x + parent->client.left);
+        p.y = clampToShort(p.y + parent->client.top);
+    }
+    return p;
+}
+
+namespace {
+
+POINT parentOrigin(const Window& w) {
+    Window* parent = find(w.parent);
+    if (!parent || parent->handle == state().desktop) return {0, 0};
+    return clientOrigin(*parent);
+}
+
+} // namespace
+
+RECT screenRect(const Window& w) {
+    POINT o = parentOrigin(w);
+    return OffsetRectBy(w.rect, o.x, o.y);
+}
+
+RECT screenClientRect(const Window& w) {
+    POINT o = parentOrigin(w);
+    return OffsetRectBy(w.client, o.x, o.y);
+}
+
+void unlinkFromParent(Window& w) {
+    if (Window* parent = find(w.parent)) {
+        auto& list = parent->children;
+        list.erase(std::remove(list.begin(), list.end(), w.handle), list.end());
+    }
+}
+
+namespace {
+
+// Default placement of overlapped windows: a cascade from the top left of the screen.
+RECT defaultPlacement(int16_t x, int16_t y, int16_t cx, int16_t cy) {
+    int& cascade = state().cascade;
+    SIZE screen{desktop().rect.right, desktop().rect.bottom};
+    int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    if (x == CW_USEDEFAULT) {
+        x = static_cast<int16_t>(cascade * step);
+        y = x;
+        cascade = (cascade + 1) % 8;
+    }
+    if (cx == CW_USEDEFAULT) {
+        cx = static_cast<int16_t>(screen.cx * 3 / 4);
+        cy = static_cast<int16_t>(screen.cy * 3 / 4);
+    }
+    return {x, y, clampToShort(x + cx), clampToShort(y + cy)};
+}
+
+void sendParentNotify(Window& child, WORD event) {
+    LPARAM lParam = MAKELPARAM(child.handle, child.id);
+    for (Window* w = &child; w && w->isChild() && !(w->exStyle & WS_EX_NOPARENTNOTIFY);) {
+        Window* parent = find(w->parent);
+        if (!parent) break;
+        HWND next = parent->handle;
+        SendMessage(next, WM_PARENTNOTIFY, event, lParam);
+        w = find(next);
+    }
+}
+
+void clampToTrackSize(Window& w, RECT& r) {
+    MINMAXINFO info = defaultMinMaxInfo(w);
+    SendMessage(w.handle, WM_GETMINMAXINFO, 0, static_cast<LPARAM>(PtrToFar(&info)));
+    if (r.right - r.left > info.ptMaxTrackSize.x) r.right = clampToShort(r.left + info.ptMaxTrackSize.x);
+    if (r.bottom - r.top > info.ptMaxTrackSize.y) r.bottom = clampToShort(r.top + info.ptMaxTrackSize.y);
+}
+
+HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,
+                  int16_t cx, int16_t cy, HWND parentHandle, HMENU menu, HINSTANCE instance, void* param) {
+    State& s = state();
+    WindowClass* cls = findClass(className, instance);
+    if (!cls) return 0;
+    Window* parent = nullptr;
+    HWND owner = 0;
+    if (style & WS_CHILD) {
+        parent = find(parentHandle);
+        if (!parent) return 0;
+    } else {
+        parent = &desktop();
+        if (parentHandle) {
+            Window* ownerWindow = find(parentHandle);
+            if (!ownerWindow) return 0;
+            Window* top = topLevelOf(*ownerWindow);
+            owner = top ? top->handle : 0;
+        }
+    }
+
+    auto created = std::make_unique<Window>();
+    Window* w = created.get();
+    HWND hwnd = s.windows.add(std::move(created));
+    if (!hwnd) return 0;
+    w->handle = hwnd;
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+    w->exStyle = exStyle;
+    w->instance = instance;
+    w->id = menu;
+    w->parent = parent->handle;
+    w->owner = owner;
+    w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
+    ++cls->liveWindows;
+    parent->children.insert(parent->children.begin(), hwnd);
+
+    bool overlapped = !(style & (WS_CHILD | WS_POPUP));
+    if (overlapped)
+        w->rect = defaultPlacement(x, y, cx, cy);
+    else
+        w->rect = {x == CW_USEDEFAULT ? int16_t(0) : x, y == CW_USEDEFAULT ? int16_t(0) : y,
+                   clampToShort((x == CW_USEDEFAULT ? 0 : x) + (cx == CW_USEDEFAULT ? 0 : cx)),
+                   clampToShort((y == CW_USEDEFAULT ? 0 : y) + (cy == CW_USEDEFAULT ? 0 : cy))};
+    if (w->rect.right < w->rect.left) w->rect.right = w->rect.left;
+    if (w->rect.bottom < w->rect.top) w->rect.bottom = w->rect.top;
+    if (!w->isChild() || (style & WS_THICKFRAME)) clampToTrackSize(*w, w->rect);
+    w->normalRect = w->rect;
+    w->client = w->rect;
+    if (!w->isChild()) createHost(*w);
+
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = param;
+    cs.hInstance = instance;
+    cs.hMenu = menu;
+    cs.hwndParent = parentHandle;
+    cs.x = w->rect.left;
+    cs.y = w->rect.top;
+    cs.cx = w->width();
+    cs.cy = w->height();
+    cs.style = static_cast<LONG>(style);
+    cs.lpszName = windowName;
+    cs.lpszClass = className;
+    cs.dwExStyle = exStyle;
+    LPARAM csFar = static_cast<LPARAM>(PtrToFar(&cs));
+
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, csFar)) {
+        destroyTree(*w);
+        return 0;
+    }
+    recalcClient(*w);
+    if (SendMessage(hwnd, WM_CREATE, 0, csFar) == -1) {
+        DestroyWindow(hwnd);
+        return 0;
+    }
+    if (!find(hwnd)) return 0;  // destroyed itself while being created
+
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+    if (w->isChild()) sendParentNotify(*w, WM_CREATE);
+    if (!find(hwnd)) return 0;
+
+    if (style & WS_MAXIMIZE)
+        ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
+    else if (style & WS_MINIMIZE)
+        ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMINIMIZED : SW_MINIMIZE);
+    else if (style & WS_VISIBLE)
+        ShowWindow(hwnd, SW_SHOW);
+    return find(hwnd) ? hwnd : 0;
+}
+
+void sendDestroy(Window& w) {
+    w.destroying = true;
+    HWND hwnd = w.handle;
+    SendMessage(hwnd, WM_DESTROY, 0, 0);
+    Window* self = find(hwnd);
+    if (!self) return;
+    std::vector<HWND> children = self->children;
+    for (HWND child : children)
+        if (Window* c = find(child)) sendDestroy(*c);
+}
+
+} // namespace
+
+void destroyTree(Window& w) {
+    State& s = state();
+    HWND hwnd = w.handle;
+    std::vector<HWND> children = w.children;
+    for (HWND child : children)
+        if (Window* c = find(child)) destroyTree(*c);
+    Window* self = find(hwnd);
+    if (!self) return;
+    if (s.focus == hwnd) s.focus = 0;
+    if (s.capture == hwnd) setCaptureWindow(0);
+    if (s.active == hwnd) s.active = 0;
+    SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+    self = find(hwnd);
+    if (!self) return;
+    releaseWindowDCs(hwnd);
+    unlinkFromParent(*self);
+    destroyHost(*self);
+    --self->cls->liveWindows;
+    s.windows.remove(hwnd);
+}
+
+} // namespace w16::user
+
+using namespace w16;
+using namespace w16::user;
+
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,
+                    int16_t cx, int16_t cy, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+    return createWindow(exStyle, className, windowName, style, x, y, cx, cy, parent, menu, instance, param);
+}
+
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y, int16_t cx, int16_t cy,
+                  HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+    return createWindow(0, className, windowName, style, x, y, cx, cy, parent, menu, instance, param);
+}
+
+BOOL DestroyWindow(HWND hwnd) {
+    State& s = state();
+    Window* w = find(hwnd);
+    if (!w || hwnd == s.desktop || w->destroying) return FALSE;
+    if (w->style & WS_VISIBLE)
+        SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | (s.active == hwnd ? 0 : SWP_NOACTIVATE));
+    if (!(w = find(hwnd))) return TRUE;
+    if (w->isChild()) sendParentNotify(*w, WM_DESTROY);
+
+    // Owned windows go first, each completely.
+    std::vector<HWND> owned;
+    for (HWND top : desktop().children)
+        if (Window* t = find(top); t && t->owner == hwnd) owned.push_back(top);
+    for (HWND o : owned) DestroyWindow(o);
+
+    if (!(w = find(hwnd))) return TRUE;
+    releaseFocusWithin(*w);
+    sendDestroy(*w);
+    if ((w = find(hwnd))) destroyTree(*w);
+    return TRUE;
+}
+
+HWND GetDesktopWindow() { return desktop().handle; }
+
+HWND GetWindow(HWND hwnd, UINT relation) {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    if (relation == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
+    if (relation == GW_OWNER) return w->owner;
+    Window* parent = find(w->parent);
+    if (!parent) return 0;
+    const auto& list = parent->children;
+    auto it = std::find(list.begin(), list.end(), hwnd);
+    W16_CHECK(it != list.end());
+    switch (relation) {
+    case GW_HWNDFIRST: return list.front();
+    case GW_HWNDLAST: return list.back();
+    case GW_HWNDNEXT: return it + 1 == list.end() ? 0 : *(it + 1);
+    case GW_HWNDPREV: return it == list.begin() ? 0 : *(it - 1);
+    }
+    return 0;
+}
+
+HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD); }
+HWND GetNextWindow(HWND hwnd, UINT relation) {
+    return relation == GW_HWNDNEXT || relation == GW_HWNDPREV ? GetWindow(hwnd, relation) : 0;
+}
+
+HWND GetParent(HWND hwnd) {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    return w->isChild() ? w->parent : w->owner;
+}
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+    Window* p = find(parent);
+    Window* w = find(hwnd);
+    if (!p || !w) return FALSE;
+    for (Window* cur = w; cur && cur->isChild(); cur = find(cur->parent))
+        if (cur->parent == parent) return TRUE;
+    return FALSE;
+}
+
+BOOL IsWindow(HWND hwnd) { return find(hwnd) != nullptr; }
+
+BOOL IsWindowVisible(HWND hwnd) {
+    Window* w = find(hwnd);
+    return w && isShown(*w);
+}
+
+BOOL IsIconic(HWND hwnd) {
+    Window* w = find(hwnd);
+    return w && (w->style & WS_MINIMIZE);
+}
+
+BOOL IsZoomed(HWND hwnd) {
+    Window* w = find(hwnd);
+    return w && (w->style & WS_MAXIMIZE);
+}
+
+HWND FindWindow(LPCSTR className, LPCSTR windowName) {
+    for (HWND top : desktop().children) {
+        Window* w = find(top);
+        if (className && !(isIntResource(className) ? intResource(className) == classAtom(*w->cls)
+                                                    : equalsNoCase(w->cls->name, className)))
+            continue;
+        if (windowName && w->text != windowName) continue;
+        return top;
+    }
+    return 0;
+}
+
+HWND GetDlgItem(HWND dialog, int16_t id) {
+    Window* d = find(dialog);
+    if (!d) return 0;
+    for (HWND child : d->children)
+        if (find(child)->id == static_cast<WORD>(id)) return child;
+    return 0;
+}
+
+int16_t GetDlgCtrlID(HWND hwnd) {
+    Window* w = find(hwnd);
+    return w && w->isChild() ? static_cast<int16_t>(w->id) : 0;
+}
+
+int16_t GetWindowText(HWND hwnd, LPSTR buffer, int16_t bufferSize) {
+    if (!buffer || bufferSize <= 0 || !find(hwnd)) return 0;
+    return static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(bufferSize),
+                                            static_cast<LPARAM>(PtrToFar(buffer))));
+}
+
+int16_t GetWindowTextLength(HWND hwnd) {
+    return find(hwnd) ? static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
+}
+
+void SetWindowText(HWND hwnd, LPCSTR text) {
+    if (find(hwnd)) SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(PtrToFar(text)));
+}
+
+WORD GetWindowWord(HWND hwnd, int16_t index) {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    switch (index) {
+    case GWW_HINSTANCE: return w->instance;
+    case GWW_HWNDPARENT: return GetParent(hwnd);
+    case GWW_ID: return w->id;
+    }
+    WORD value = 0;
+    readExtra(w->extra, index, value);
+    return value;
+}
+
+WORD SetWindowWord(HWND hwnd, int16_t index, WORD value) {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    WORD old = GetWindowWord(hwnd, index);
+    switch (index) {
+    case GWW_HINSTANCE: w->instance = value; return old;
+    case GWW_ID: w->id = value; return old;
+    case GWW_HWNDPARENT: return 0;  // reparenting is not supported
+    }
+    return writeExtra(w->extra, index, value) ? old : 0;
+}
+
+LONG GetWindowLong(HWND hwnd, int16_t index) {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    switch (index) {
+    case GWL_WNDPROC: return static_cast<LONG>(PtrToFar(reinterpret_cast<const void*>(w->proc)));
+    case GWL_STYLE: return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
+    }
+    LONG value = 0;
+    readExtra(w->extra, index, value);
+    return value;
+}
+
+LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    LONG old = GetWindowLong(hwnd, index);
+    switch (index) {
+    case GWL_WNDPROC: {
+        auto proc = reinterpret_cast<WNDPROC>(FarToPtr(static_cast<DWORD>(value)));
+        if (!proc) return 0;
+        w->proc = proc;
+        return old;
+    }
+    case GWL_STYLE: {
+        // Visibility, and the minimized and maximized states, change only through
+        // ShowWindow and SetWindowPos, so the tree stays consistent.
+        constexpr DWORD kManaged = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD;
+        w->style = (w->style & kManaged) | (static_cast<DWORD>(value) & ~kManaged);
+        return old;
+    }
+    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); return old;
+    }
+    return writeExtra(w->extra, index, value) ? old : 0;
+}
+
+void GetClientRect(HWND hwnd, LPRECT rect) {
+    Window* w = find(hwnd);
+    if (!rect) return;
+    *rect = {};
+    if (w) *rect = {0, 0, static_cast<int16_t>(w->client.right - w->client.left),
+                    static_cast<int16_t>(w->client.bottom - w->client.top)};
+}
+
+void GetWindowRect(HWND hwnd, LPRECT rect) {
+    Window* w = find(hwnd);
+    if (!rect) return;
+    *rect = w ? screenRect(*w) : RECT{};
+}
+
+void ClientToScreen(HWND hwnd, LPPOINT point) {
+    Window* w = find(hwnd);
+    if (!w || !point) return;
+    POINT o = clientOrigin(*w);
+    point->x = clampToShort(point->x + o.x);
+    point->y = clampToShort(point->y + o.y);
+}
+
+void ScreenToClient(HWND hwnd, LPPOINT point) {
+    Window* w = find(hwnd);
+    if (!w || !point) return;
+    POINT o = clientOrigin(*w);
+    point->x = clampToShort(point->x - o.x);
+    point->y = clampToShort(point->y - o.y);
+}

@@ -1,0 +1,117 @@
+// The headless backend: composing the screen, looking windows up, saving PNGs, and
+// driving a program's own message loop from the idle handler.
+#include "gdi.h"
+#include "platform/backend/headless/headless.h"
+#include "user.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+uint32_t px(COLORREF c) {
+    return (static_cast<uint32_t>(GetRValue(c)) << 16) | (static_cast<uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+}
+
+LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_DESTROY) PostQuitMessage(5);
+    return DefWindowProc(h, m, w, l);
+}
+
+class Headless : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        w16::ResetUser();
+        w16::ResetGdi();
+        w16::UseBackend(&backend);
+        WNDCLASS wc{};
+        wc.lpfnWndProc = Plain;
+        wc.hbrBackground = COLOR_APPWORKSPACE + 1;
+        wc.lpszClassName = "Plain";
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    void TearDown() override {
+        w16::ResetUser();
+        w16::ResetGdi();
+    }
+    HWND make(const char* title, DWORD style, int x, int y, int cx, int cy, HWND parent = 0) {
+        return CreateWindow("Plain", title, style, static_cast<int16_t>(x), static_cast<int16_t>(y),
+                            static_cast<int16_t>(cx), static_cast<int16_t>(cy), parent, 0, 0, nullptr);
+    }
+
+    w16::HeadlessBackend backend{{800, 600}};
+};
+
+TEST_F(Headless, ComposesShownWindowsInZOrderOverTheDesktop) {
+    HWND back = make("Back", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150);
+    HWND front = make("Front", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    const w16::Surface& screen = backend.screen();
+    EXPECT_EQ(screen.width(), 800);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 800);
+    EXPECT_EQ(screen.get(700, 500), px(GetSysColor(COLOR_BACKGROUND)));
+    // Where they overlap, the active window's caption shows.
+    EXPECT_EQ(backend.screen().get(150, 110), px(GetSysColor(COLOR_ACTIVECAPTION)));
+    SetActiveWindow(back);
+    backend.runUntilIdle();
+    EXPECT_EQ(backend.screen().get(150, 110), px(GetSysColor(COLOR_APPWORKSPACE)));
+    ShowWindow(back, SW_HIDE);
+    backend.runUntilIdle();
+    EXPECT_EQ(backend.screen().get(20, 50), px(GetSysColor(COLOR_BACKGROUND)));
+    EXPECT_TRUE(IsWindow(front));
+}
+
+TEST_F(Headless, FindsWindowsByClassAndTitleAtAnyDepth) {
+    HWND frame = make("Biorhythm", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200);
+    HWND child = make("BioCurve", WS_CHILD, 0, 0, 100, 100, frame);
+    EXPECT_EQ(backend.findWindow("plain", "Biorhythm"), frame);
+    EXPECT_EQ(backend.findWindow(nullptr, "BioCurve"), child);
+    EXPECT_EQ(backend.findWindow("Plain", nullptr), frame);
+    EXPECT_EQ(backend.findWindow("Other", nullptr), 0);
+}
+
+TEST_F(Headless, SavesTheScreenAndOneWindowAsPng) {
+    HWND w = make("Saved", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 160, 120);
+    backend.runUntilIdle();
+    std::string dir = BIO_TEST_OUTPUT_DIR;
+    ASSERT_TRUE(backend.saveScreen(dir + "/headless_screen.png"));
+    ASSERT_TRUE(backend.saveWindow(w, dir + "/headless_window.png"));
+    EXPECT_GT(std::filesystem::file_size(dir + "/headless_window.png"), 100u);
+    std::printf("screenshots: %s/headless_screen.png, %s/headless_window.png\n", dir.c_str(), dir.c_str());
+    EXPECT_FALSE(backend.saveWindow(0x7777, dir + "/none.png"));
+}
+
+TEST_F(Headless, TheIdleHandlerDrivesAProgramsOwnLoop) {
+    HWND w = make("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 160, 120);
+    int idles = 0;
+    backend.setIdleHandler([&] {
+        if (++idles == 1) backend.hostClose(w);
+    });
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(msg.wParam, 5);
+    EXPECT_EQ(idles, 1);
+    EXPECT_FALSE(IsWindow(w));
+}
+
+TEST_F(Headless, WaitingWithNothingToGiveIsATestBug) {
+    EXPECT_DEATH(
+        {
+            MSG msg;
+            GetMessage(&msg, 0, 0, 0);
+        },
+        "waits for input");
+}
+
+TEST_F(Headless, TheHitTestHookAnswersForTheHost) {
+    HWND w = make("Hit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 160, 120);
+    EXPECT_EQ(backend.hitTest(w, {80, 10}), HTCAPTION);
+    EXPECT_EQ(backend.hitTest(w, {0, 60}), HTLEFT);
+    EXPECT_EQ(backend.hitTest(w, {80, 60}), HTCLIENT);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// Activation, WM_NCACTIVATE, WM_ACTIVATEAPP, focus and enabling.
+#include "tests/user/fixture.h"
+
+namespace usertest {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Activation : public UserTest {};
+
+TEST_F(Activation, SwitchingWindowsNamesTheOtherWindowInEveryMessage) {
+    HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
+    HWND b = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_DISABLED, 300, 0, 200, 150);
+    EnableWindow(b, TRUE);
+    SetActiveWindow(a);
+    ASSERT_EQ(GetActiveWindow(), a);
+    clearLog();
+    EXPECT_EQ(SetActiveWindow(b), a);
+    std::vector<std::pair<HWND, std::string>> order;
+    for (const Sent& s : log)
+        if (s.message != WM_NCPAINT) order.push_back({s.hwnd, messageName(s.message)});
+    std::vector<std::pair<HWND, std::string>> expected = {
+        {a, "WM_NCACTIVATE"}, {a, "WM_ACTIVATE"}, {b, "WM_NCACTIVATE"},
+        {b, "WM_ACTIVATE"},   {a, "WM_KILLFOCUS"}, {b, "WM_SETFOCUS"},
+    };
+    EXPECT_EQ(order, expected);
+    auto aNc = of(a, WM_NCACTIVATE), bNc = of(b, WM_NCACTIVATE);
+    EXPECT_EQ(aNc[0].wParam, FALSE);
+    EXPECT_EQ(LOWORD(aNc[0].lParam), b);
+    EXPECT_EQ(bNc[0].wParam, TRUE);
+    EXPECT_EQ(LOWORD(bNc[0].lParam), a);
+    auto aAct = of(a, WM_ACTIVATE), bAct = of(b, WM_ACTIVATE);
+    EXPECT_EQ(aAct[0].wParam, WA_INACTIVE);
+    EXPECT_EQ(LOWORD(aAct[0].lParam), b);
+    EXPECT_EQ(bAct[0].wParam, WA_ACTIVE);
+    EXPECT_EQ(LOWORD(bAct[0].lParam), a);
+    EXPECT_EQ(of(a, WM_KILLFOCUS)[0].wParam, b);
+    EXPECT_EQ(of(b, WM_SETFOCUS)[0].wParam, a);
+}
+
+TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
+    HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
+    HWND b = make(WS_OVERLAPPEDWINDOW, 300, 0, 200, 150);
+    backend.runUntilIdle();
+    clearLog();
+    backend.hostFocusLost();
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_EQ(GetFocus(), 0);
+    for (HWND h : {a, b}) {
+        auto app = of(h, WM_ACTIVATEAPP);
+        ASSERT_EQ(app.size(), 1u);
+        EXPECT_EQ(app[0].wParam, FALSE);
+    }
+    EXPECT_EQ(names(a), (Names{"WM_NCACTIVATE", "WM_ACTIVATE", "WM_ACTIVATEAPP", "WM_KILLFOCUS"}));
+    clearLog();
+    backend.hostActivate(a);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), a);
+    EXPECT_EQ(names(a), (Names{"WM_ACTIVATEAPP", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_SETFOCUS"}));
+    EXPECT_EQ(of(b, WM_ACTIVATEAPP)[0].wParam, TRUE);
+}
+
+TEST_F(Activation, HidingOrDestroyingTheActiveWindowActivatesItsOwner) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 0, 200, 150);
+    HWND popup = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, frame);
+    ASSERT_EQ(GetActiveWindow(), popup);
+    ShowWindow(popup, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), frame);
+    ShowWindow(popup, SW_SHOW);
+    ASSERT_EQ(GetActiveWindow(), popup);
+    DestroyWindow(popup);
+    EXPECT_EQ(GetActiveWindow(), frame);
+    DestroyWindow(frame);
+    EXPECT_EQ(GetActiveWindow(), other);
+}
+
+TEST_F(Activation, OwnedWindowsStayAboveTheirOwner) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND tool = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 0, 59, 60, frame);
+    HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    ASSERT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), other);
+    SetActiveWindow(frame);
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), tool);
+    EXPECT_EQ(GetWindow(tool, GW_HWNDNEXT), frame);
+    EXPECT_EQ(GetWindow(frame, GW_HWNDNEXT), other);
+}
+
+TEST_F(Activation, FocusMessagesCarryTheOtherWindow) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND first = make(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, frame, 1);
+    HWND second = make(WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, frame, 2);
+    ASSERT_EQ(GetFocus(), frame);
+    EXPECT_EQ(SetFocus(first), frame);
+    clearLog();
+    EXPECT_EQ(SetFocus(second), first);
+    EXPECT_EQ(names(), (Names{"WM_KILLFOCUS", "WM_SETFOCUS"}));
+    EXPECT_EQ(of(first, WM_KILLFOCUS)[0].wParam, second);
+    EXPECT_EQ(of(second, WM_SETFOCUS)[0].wParam, first);
+    // Hiding the focus window gives the focus to its parent.
+    ShowWindow(second, SW_HIDE);
+    EXPECT_EQ(GetFocus(), frame);
+}
+
+TEST_F(Activation, FocusInAnInactiveWindowActivatesItFirst) {
+    HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND child = make(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, a, 1);
+    HWND b = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 0, 200, 150);
+    ASSERT_EQ(GetActiveWindow(), b);
+    SetFocus(child);
+    EXPECT_EQ(GetActiveWindow(), a);
+    EXPECT_EQ(GetFocus(), child);
+}
+
+TEST_F(Activation, DisablingSendsEnableAndTakesAwayFocus) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND child = make(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, frame, 1);
+    SetFocus(child);
+    clearLog();
+    EXPECT_FALSE(EnableWindow(frame, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(frame));
+    EXPECT_EQ(GetFocus(), 0);
+    auto enables = of(frame, WM_ENABLE);
+    ASSERT_EQ(enables.size(), 1u);
+    EXPECT_EQ(enables[0].wParam, FALSE);
+    EXPECT_TRUE(EnableWindow(frame, TRUE));  // it was disabled
+    EXPECT_EQ(of(frame, WM_ENABLE).back().wParam, TRUE);
+    // A disabled window can be neither activated nor focused.
+    EnableWindow(frame, FALSE);
+    HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 0, 100, 100);
+    SetActiveWindow(frame);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(SetFocus(child), 0);
+}
+
+} // namespace
+} // namespace usertest

@@ -1,0 +1,185 @@
+// Placement and show states: moving, sizing, minimizing, maximizing and restoring, by
+// the API and by the mouse on the caption, the frame and the caption buttons.
+#include "tests/user/fixture.h"
+
+namespace usertest {
+namespace {
+
+class Position : public UserTest {
+  protected:
+    RECT windowRect(HWND w) {
+        RECT r;
+        GetWindowRect(w, &r);
+        return r;
+    }
+};
+
+void expectRect(const RECT& r, int left, int top, int right, int bottom, const char* what = "") {
+    EXPECT_EQ(r.left, left) << what;
+    EXPECT_EQ(r.top, top) << what;
+    EXPECT_EQ(r.right, right) << what;
+    EXPECT_EQ(r.bottom, bottom) << what;
+}
+
+TEST_F(Position, MoveWindowSendsMoveAndSizeOnlyForWhatChanged) {
+    HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
+    HWND w = make(WS_CHILD | WS_BORDER | WS_VISIBLE, 10, 10, 100, 50, parent, 1);
+    backend.runUntilIdle();
+    clearLog();
+    MoveWindow(w, 30, 40, 100, 50, TRUE);
+    EXPECT_EQ(of(w, WM_MOVE).size(), 1u);
+    EXPECT_EQ(of(w, WM_SIZE).size(), 0u);
+    EXPECT_EQ(LOWORD(of(w, WM_MOVE)[0].lParam), 31);  // the client area's origin
+    clearLog();
+    MoveWindow(w, 30, 40, 120, 60, TRUE);
+    ASSERT_EQ(of(w, WM_SIZE).size(), 1u);
+    EXPECT_EQ(of(w, WM_SIZE)[0].wParam, SIZE_RESTORED);
+    EXPECT_EQ(LOWORD(of(w, WM_SIZE)[0].lParam), 118);
+    EXPECT_EQ(HIWORD(of(w, WM_SIZE)[0].lParam), 58);
+    expectRect(windowRect(w), 30, 40, 150, 100);
+}
+
+TEST_F(Position, MaximizeFillsTheParentAndRestoreReturnsThePlacement) {
+    HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
+    HWND w = make(WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100, parent, 1);
+    clearLog();
+    ShowWindow(w, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(w));
+    // The frame lies outside the parent, so the client and caption fill it.
+    expectRect(windowRect(w), -4, -4, 504, 404);
+    EXPECT_EQ(of(w, WM_SIZE).back().wParam, SIZE_MAXIMIZED);
+    ShowWindow(w, SW_RESTORE);
+    EXPECT_FALSE(IsZoomed(w));
+    expectRect(windowRect(w), 10, 20, 210, 120);
+    EXPECT_EQ(of(w, WM_SIZE).back().wParam, SIZE_RESTORED);
+}
+
+TEST_F(Position, MinimizedWindowsBecomeIconsAndOpenIconAsksFirst) {
+    HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100);
+    HWND b = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 20, 200, 100);
+    ShowWindow(b, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(b));
+    EXPECT_EQ(GetActiveWindow(), a);  // SW_MINIMIZE passes activation on
+    RECT icon = windowRect(b);
+    EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(of(b, WM_SIZE).back().wParam, SIZE_MINIMIZED);
+    EXPECT_EQ(SendMessage(b, WM_NCHITTEST, 0, MAKELPARAM(icon.left + 5, icon.top + 5)), HTCAPTION);
+    bool allow = false;
+    handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h == b && m == WM_QUERYOPEN) return allow ? TRUE : FALSE;
+        return std::nullopt;
+    };
+    EXPECT_TRUE(OpenIcon(b));
+    EXPECT_TRUE(IsIconic(b));
+    allow = true;
+    EXPECT_TRUE(OpenIcon(b));
+    EXPECT_FALSE(IsIconic(b));
+    expectRect(windowRect(b), 300, 20, 500, 120);
+    EXPECT_EQ(GetActiveWindow(), b);
+}
+
+TEST_F(Position, OwnedPopupsHideWhileTheirOwnerIsAnIcon) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 300, 200);
+    HWND tool = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 20, 59, 60, frame);
+    HWND hidden = make(WS_POPUP | WS_CAPTION, 50, 50, 59, 60, frame);
+    ShowWindow(frame, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(tool));
+    EXPECT_EQ(of(tool, WM_SHOWWINDOW).back().lParam, SW_PARENTCLOSING);
+    ShowWindow(frame, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(tool));
+    EXPECT_EQ(of(tool, WM_SHOWWINDOW).back().lParam, SW_PARENTOPENING);
+    EXPECT_FALSE(IsWindowVisible(hidden)) << "a popup hidden before stays hidden";
+}
+
+TEST_F(Position, MaximizedThenMinimizedRestoresToMaximized) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100);
+    ShowWindow(w, SW_SHOWMAXIMIZED);
+    ShowWindow(w, SW_MINIMIZE);
+    ShowWindow(w, SW_RESTORE);
+    EXPECT_TRUE(IsZoomed(w));
+    ShowWindow(w, SW_RESTORE);
+    expectRect(windowRect(w), 10, 20, 210, 120);
+}
+
+TEST_F(Position, DraggingTheCaptionMovesTheWindowAndKeepsAChildInsideItsParent) {
+    HWND parent = make(WS_POPUP | WS_VISIBLE, 100, 100, 500, 400);
+    HWND child = make(WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 10, 10, 200, 100, parent, 1);
+    backend.runUntilIdle();
+    backend.drag({100 + 10 + 80, 100 + 10 + 8}, {100 + 10 + 80 + 50, 100 + 10 + 8 + 30});
+    backend.runUntilIdle();
+    expectRect(windowRect(child), 160, 140, 360, 240, "moved by the drag");
+    // The cursor cannot leave the parent's client area during the drag.
+    backend.drag({100 + 60 + 80, 100 + 40 + 8}, {900, 900});
+    backend.runUntilIdle();
+    RECT r = windowRect(child);
+    EXPECT_EQ(r.left, 100 + 60 + (599 - 240));
+    EXPECT_EQ(r.top, 100 + 40 + (499 - 148));
+    EXPECT_FALSE(backend.cursorClipped());
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(Position, EscapeCancelsADragAndPutsTheWindowBack) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    backend.mouseDown(150, 110);
+    backend.mouseMove(250, 210);
+    backend.pressKey(VK_ESCAPE);
+    backend.runUntilIdle();
+    expectRect(windowRect(w), 100, 100, 300, 250);
+}
+
+TEST_F(Position, DraggingTheFrameSizesTheWindowWithinItsTrackingLimits) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    backend.drag({100 + 199, 100 + 75}, {100 + 199 + 40, 100 + 75});
+    backend.runUntilIdle();
+    expectRect(windowRect(w), 100, 100, 340, 250, "right edge");
+    backend.drag({100 + 120, 100 + 149}, {100 + 120, 100 - 300});
+    backend.runUntilIdle();
+    RECT r = windowRect(w);
+    EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK)) << "bottom edge, as far as it goes";
+}
+
+TEST_F(Position, CaptionButtonsActOnReleaseOverTheButton) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
+    backend.runUntilIdle();
+    POINT maxButton{100 + 300 - 4 - 9, 100 + 4 + 9};
+    // Pressed, then released elsewhere: nothing happens.
+    backend.mouseDown(maxButton.x, maxButton.y);
+    backend.mouseMove(200, 200);
+    backend.mouseUp(200, 200);
+    backend.runUntilIdle();
+    EXPECT_FALSE(IsZoomed(w));
+    backend.advanceClock(1000);
+    backend.click(maxButton.x, maxButton.y);
+    backend.runUntilIdle();
+    EXPECT_TRUE(IsZoomed(w));
+    auto commands = of(w, WM_SYSCOMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, SC_MAXIMIZE);
+    // Double-clicking the caption of a maximized window restores it.
+    backend.doubleClick(400, 10);
+    backend.runUntilIdle();
+    EXPECT_FALSE(IsZoomed(w));
+    expectRect(windowRect(w), 100, 100, 400, 300);
+}
+
+TEST_F(Position, SystemCommandsHaveTheirDefaultActions) {
+    HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200);
+    HWND b = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 0, 200, 200);
+    SendMessage(b, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
+    EXPECT_EQ(GetActiveWindow(), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDLAST), b);
+    SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(a));
+    SendMessage(a, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(a));
+    SendMessage(a, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(a));
+    backend.hostClose(b);
+    backend.runUntilIdle();
+    EXPECT_FALSE(IsWindow(b));
+}
+
+} // namespace
+} // namespace usertest

@@ -1,0 +1,40 @@
+// What the curve window, its two panes and the modules that talk to them share: the kinds
+// of window, the pane ids, the private messages and the fixed geometry.
+//
+// Implements: KIND_BODY, KIND_FEELING, KIND_INTELLECT, KIND_ALL, KIND_PARTNER,
+// KIND_PARTNERDATA, ID_SCREEN, ID_STATE, ID_MARKER, WM_REDRAWCURVE, WM_REPAINTAREA,
+// WM_MOVEMARK, WM_MARKMOVED and the pane geometry.
+// Leaves out: the window procedures.
+#pragma once
+
+#include "user.h"
+
+constexpr WORD KIND_BODY = 0x01;
+constexpr WORD KIND_FEELING = 0x02;
+constexpr WORD KIND_INTELLECT = 0x04;
+constexpr WORD KIND_ALL = KIND_BODY | KIND_FEELING | KIND_INTELLECT;
+constexpr WORD KIND_PARTNER = 0x10;     // the partner's compared rhythm drawn over
+constexpr WORD KIND_PARTNERDATA = 0x20; // rows from PData: the partner's own curves
+
+constexpr WORD ID_SCREEN = 10; // curve screen pane
+constexpr WORD ID_STATE = 11;  // status panel pane
+constexpr WORD ID_MARKER = 13; // marker button of the status panel
+
+// wParam 1 also invalidates the status panel whole, 0 only refreshes its caption.
+constexpr UINT WM_REDRAWCURVE = WM_USER + 105;
+constexpr UINT WM_REPAINTAREA = WM_USER + 107;
+// Marker moved from x = wParam to x = LOWORD(lParam): to the screen, and to the curve
+// window that forwards it.
+constexpr UINT WM_MOVEMARK = WM_USER + 108;
+constexpr UINT WM_MARKMOVED = WM_USER + 109;
+
+// One day is 13 pixels; sample k sits at x = 13 * k - 1.
+constexpr int16_t DAY_WIDTH = 13;
+constexpr int16_t SCREEN_BASELINE = 100;
+constexpr int16_t CURVE_WINDOW_WIDTH = 411;
+constexpr int16_t CURVE_WINDOW_HEIGHT = 242; // plus the caption
+constexpr int16_t NEEDED_WIDTH = 415;        // room a new window needs from the cascade
+constexpr int16_t NEEDED_HEIGHT = 270;
+constexpr RECT SCREEN_PANE = {3, 3, 3 + 403, 3 + 202};
+constexpr RECT STATE_PANE = {3, 208, 3 + 403, 208 + 30};
+constexpr DWORD PANE_STYLE = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;

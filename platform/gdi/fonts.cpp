@@ -44,11 +44,11 @@ const FaceMapping* MappingFor(const char* face) {
     return nullptr;
 }
 
-// The family for bytes that name no face, chosen by the pitch and family bits.
-const char* FallbackFamily(BYTE pitchAndFamily) {
-    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return "Liberation Mono";
-    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return "Liberation Serif";
-    return "Liberation Sans";
+// The face for a name that realises nothing, chosen by the pitch and family bits.
+const FaceMapping& Fallback(BYTE pitchAndFamily) {
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return *MappingFor("Courier New");
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return *MappingFor("Times New Roman");
+    return *MappingFor("Arial");
 }
 
 // Windows-1252 for 0x80-0x9F; the other bytes are Latin-1.
@@ -75,18 +75,27 @@ FT_Library Library() {
     return freetype.library;
 }
 
-// Our own fontconfig configuration, so that it is freed at exit like everything else.
+// Our own fontconfig configuration, made on first use and freed by ResetFonts and at
+// exit, so that nothing of fontconfig's stays behind GDI (FcFini may follow a reset).
 struct FontConfig {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    ~FontConfig() {
-        if (config) FcConfigDestroy(config);
+    FcConfig* config = nullptr;
+    FcConfig* get() {
+        if (!config) config = FcInitLoadConfigAndFonts();
+        return config;
     }
+    void release() {
+        if (config) FcConfigDestroy(config);
+        config = nullptr;
+    }
+    ~FontConfig() { release(); }
 };
 
-FcConfig* Config() {
+FontConfig& TheFontConfig() {
     static FontConfig fontconfig;
-    return fontconfig.config;
+    return fontconfig;
 }
+
+FcConfig* Config() { return TheFontConfig().get(); }
 
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -187,12 +196,9 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
         faceName = requested;
     }
     if (file.empty()) {
-        const char* family = FallbackFamily(request.lfPitchAndFamily);
-        file = MatchFile(family, bold, italic, false);
-        const FaceMapping* shown = MappingFor((request.lfPitchAndFamily & 0xF0) == FF_ROMAN ? "Times New Roman"
-                                              : std::strcmp(family, "Liberation Mono") == 0 ? "Courier New"
-                                                                                             : "Arial");
-        faceName = shown->windowsName;
+        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
+        file = MatchFile(fallback.family, bold, italic, false);
+        faceName = fallback.windowsName;
     }
     FT_Face raw = nullptr;
     if (file.empty() || FT_New_Face(library, file.c_str(), 0, &raw) != 0)
@@ -352,6 +358,9 @@ int16_t EnumFontType(const std::string& face) {
     return mapping ? mapping->fontType : TRUETYPE_FONTTYPE;
 }
 
-void ResetFonts() { Cache().clear(); }
+void ResetFonts() {
+    Cache().clear();
+    TheFontConfig().release();
+}
 
 } // namespace w16

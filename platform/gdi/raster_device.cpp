@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 namespace w16 {
@@ -120,29 +121,50 @@ bool IsStyled(const PenAttrs& pen) {
     return pen.style >= PS_DASH && pen.style <= PS_DASHDOTDOT && PenWidth(pen) == 1;
 }
 
-// Pixels of a wide line, gathered so that overlapping squares are painted once.
-struct PixelSet {
-    std::vector<POINT> points;
+// The pixels of a wide line, gathered row by row so that overlapping squares are
+// painted once.
+class SpanSet {
+  public:
+    // Only what falls inside `limit` is kept: nothing else could be painted.
+    explicit SpanSet(const RECT& limit) : limit_(limit) {}
+
     void addSquare(int x, int y, int w) {
         const int lo = -(w - 1) / 2;
-        for (int dy = lo; dy < lo + w; ++dy)
-            for (int dx = lo; dx < lo + w; ++dx)
-                points.push_back({static_cast<int16_t>(x + dx), static_cast<int16_t>(y + dy)});
+        const int left = std::max<int>(x + lo, limit_.left), right = std::min<int>(x + lo + w, limit_.right);
+        if (left >= right) return;
+        const int top = std::max<int>(y + lo, limit_.top), bottom = std::min<int>(y + lo + w, limit_.bottom);
+        for (int row = top; row < bottom; ++row) add(row, left, right);
     }
     template <class F> void forEachSpan(F&& f) {
-        std::sort(points.begin(), points.end(),
-                  [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-        size_t i = 0;
-        while (i < points.size()) {
-            const int y = points[i].y, left = points[i].x;
-            int right = left + 1;
-            size_t j = i + 1;
-            for (; j < points.size() && points[j].y == y && points[j].x <= right; ++j)
-                right = std::max(right, points[j].x + 1);
-            f(y, left, right);
-            i = j;
+        for (auto& [y, spans] : rows_) {
+            std::sort(spans.begin(), spans.end(), [](RowSpan a, RowSpan b) { return a.left < b.left; });
+            RowSpan run = spans.front();
+            for (const RowSpan& s : spans) {
+                if (s.left <= run.right) {
+                    run.right = std::max(run.right, s.right);
+                    continue;
+                }
+                f(y, run.left, run.right);
+                run = s;
+            }
+            f(y, run.left, run.right);
         }
     }
+
+  private:
+    void add(int y, int left, int right) {
+        std::vector<RowSpan>& spans = rows_[y];
+        // Squares along a line mostly touch the one before.
+        if (!spans.empty() && left <= spans.back().right && right >= spans.back().left) {
+            spans.back().left = std::min(spans.back().left, left);
+            spans.back().right = std::max(spans.back().right, right);
+            return;
+        }
+        spans.push_back({left, right});
+    }
+
+    RECT limit_;
+    std::map<int, std::vector<RowSpan>> rows_;
 };
 
 } // namespace
@@ -220,7 +242,7 @@ void RasterDevice::polyline(const Paint& paint, const POINT* points, size_t coun
     const int width = PenWidth(paint.pen);
 
     if (width > 1) {
-        PixelSet set;
+        SpanSet set(OffsetRectBy(clip.bounds(), -origin_.x, -origin_.y));
         for (size_t i = 1; i < count; ++i)
             TraceLine(points[i - 1], points[i], [&](int x, int y) { set.addSquare(x, y, width); });
         set.forEachSpan([&](int y, int l, int r) { painter.span(y, l, r, paintWith(ink)); });

@@ -146,3 +146,15 @@ TEST_F(Lines, Rop2MixesPenAndScreen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lines, VeryWidePensCoverTheirSquare) {
+    HDC dc = open(40, 40);
+    SelectObject(dc, CreatePen(PS_SOLID, 30000, RGB(0, 0, 0)));
+    Line(dc, -1000, 20, 1000, 20);
+    EXPECT_EQ(surface().get(0, 0), 0u);
+    EXPECT_EQ(surface().get(39, 39), 0u);
+}
+
+} // namespace

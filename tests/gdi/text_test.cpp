@@ -60,6 +60,30 @@ TEST_F(Text, MetricsOfTheMappedFaces) {
     }
 }
 
+TEST_F(Text, UnknownFacesFallBackByPitchAndFamily) {
+    struct Case {
+        BYTE pitchAndFamily;
+        const char* realised;
+        bool fixed;
+    } cases[] = {{FIXED_PITCH, "Courier New", true},
+                 {VARIABLE_PITCH | FF_MODERN, "Courier New", true},
+                 {VARIABLE_PITCH | FF_ROMAN, "Times New Roman", false},
+                 {FF_SWISS, "Arial", false},
+                 {DEFAULT_PITCH, "Arial", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.realised);
+        HDC dc = open(2, 2);
+        SelectObject(dc, CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, c.pitchAndFamily, "Nowhere"));
+        char face[LF_FACESIZE];
+        GetTextFace(dc, sizeof face, face);
+        EXPECT_STREQ(face, c.realised);
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0, c.fixed);  // the bit means variable
+        EXPECT_EQ(LOWORD(GetTextExtent(dc, "iiii", 4)) == LOWORD(GetTextExtent(dc, "MMMM", 4)), c.fixed);
+    }
+}
+
 TEST_F(Text, WidthStretchesTheFaceToTheAverageAsked) {
     HDC dc = open(4, 4);
     SelectObject(dc, font("Arial", 40));

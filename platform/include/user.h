@@ -760,3 +760,82 @@ namespace w16 {
 // detaches the backend: each test starts with no windows and attaches its own backend.
 void ResetUser();
 } // namespace w16
+
+// ---- Menus, accelerators and MDI (platform/user/menus, platform/user/mdi) ----
+//
+// Implemented: CreateMenu, CreatePopupMenu, DestroyMenu, IsMenu, LoadMenu, AppendMenu,
+// InsertMenu, ModifyMenu, DeleteMenu, RemoveMenu, GetSubMenu, GetMenuItemCount,
+// GetMenuItemID, GetMenuState, GetMenuString, CheckMenuItem, EnableMenuItem, GetMenu,
+// SetMenu, GetSystemMenu, DrawMenuBar, TranslateAccelerator, TranslateMDISysAccel,
+// DefFrameProc, DefMDIChildProc and the "MDICLIENT" class.
+// Left out: bitmap and owner-drawn items (MF_BITMAP, MF_OWNERDRAW, check-mark bitmaps),
+// ChangeMenu, HiliteMenuItem, TrackPopupMenu, WM_MDISETMENU's window-list items and
+// WM_MDICREATE (children are made with CreateWindow).
+
+// Menu item flags; MF_BYPOSITION and the operation bits are not stored in an item.
+#define MF_INSERT 0x0000
+#define MF_CHANGE 0x0080
+#define MF_APPEND 0x0100
+#define MF_DELETE 0x0200
+#define MF_REMOVE 0x1000
+#define MF_BYCOMMAND 0x0000
+#define MF_BYPOSITION 0x0400
+#define MF_SEPARATOR 0x0800
+#define MF_ENABLED 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_UNCHECKED 0x0000
+#define MF_CHECKED 0x0008
+#define MF_USECHECKBITMAPS 0x0200
+#define MF_STRING 0x0000
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_POPUP 0x0010
+#define MF_MENUBARBREAK 0x0020
+#define MF_MENUBREAK 0x0040
+#define MF_UNHILITE 0x0000
+#define MF_HILITE 0x0080
+#define MF_SYSMENU 0x2000
+#define MF_HELP 0x4000
+#define MF_MOUSESELECT 0x8000
+
+// MDI
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
+#define MDITILE_SKIPDISABLED 0x0002
+#define MDIS_ALLCHILDSTYLES 0x0001
+
+// lpCreateParams of the MDI client's CREATESTRUCT.
+struct CLIENTCREATESTRUCT {
+    HMENU hWindowMenu;
+    UINT idFirstChild;
+};
+typedef CLIENTCREATESTRUCT* LPCLIENTCREATESTRUCT;
+
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL IsMenu(HMENU menu);
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
+BOOL AppendMenu(HMENU menu, UINT flags, UINT idNewItem, LPCSTR newItem);
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem);
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem);
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
+HMENU GetSubMenu(HMENU menu, int16_t position);
+int16_t GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int16_t position);
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+int16_t GetMenuString(HMENU menu, UINT item, LPSTR buffer, int16_t bufferMax, UINT flags);
+BOOL CheckMenuItem(HMENU menu, UINT item, UINT check);
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+HMENU GetMenu(HWND hwnd);
+BOOL SetMenu(HWND hwnd, HMENU menu);
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+void DrawMenuBar(HWND hwnd);
+
+int16_t TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg);
+BOOL TranslateMDISysAccel(HWND client, LPMSG msg);
+
+LRESULT DefFrameProc(HWND hwnd, HWND client, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "platform/user/nonclient.h"
 #include "platform/user/scrollbar.h"
 #include "platform/user/sysmetrics.h"
+#include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
 #include <string>
@@ -117,12 +118,6 @@ void paintCaption(Window& w, HDC dc, const FrameLayout& l, int16_t pressed) {
     paintCaptionText(w, dc, l);
 }
 
-void paintMenuBar(HDC dc, const FrameLayout& l) {
-    if (IsRectEmpty(&l.menuBar)) return;
-    fillSysColour(dc, l.menuBar, COLOR_MENU);
-    fillSysColour(dc, rect(l.menuBar.left, l.menuBar.bottom, l.menuBar.right, l.menuBar.bottom + 1), COLOR_WINDOWFRAME);
-}
-
 } // namespace
 
 void drawButtonFace(HDC dc, const RECT& r, bool pressed) {
@@ -184,7 +179,7 @@ void paintFrame(Window& w, int16_t pressed) {
     if (!dc) return;
     paintBorder(w, dc, l);
     paintCaption(w, dc, l, pressed);
-    paintMenuBar(dc, l);
+    if (!IsRectEmpty(&l.menuBar)) menus::paintBar(w, dc, l.menuBar);
     paintScrollBar(w, dc, true, l);
     paintScrollBar(w, dc, false, l);
     fillSysColour(dc, l.sizeBox, COLOR_BTNFACE);

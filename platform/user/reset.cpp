@@ -5,6 +5,9 @@
 #include "platform/user/input.h"
 #include "platform/user/sysmetrics.h"
 #include "platform/user/window.h"
+#include "platform/user/mdi/mdi.h"
+#include "platform/user/menus/menu.h"
+#include "platform/user/menus/track.h"
 
 namespace w16::user {
 
@@ -36,6 +39,9 @@ void w16::ResetUser() {
     s.last = {};
     s.backend = nullptr;
     resetInput();
+    menus::ResetMenus();
+    menus::resetTracking();
+    mdi::ResetMdi();
     resetFocus();
     resetSysColorBrushes();
     reportHeap();

@@ -8,6 +8,7 @@
 #include "platform/user/nonclient.h"
 #include "platform/user/position.h"
 #include "platform/user/scrollbar.h"
+#include "platform/user/menus/track.h"
 
 #include <algorithm>
 
@@ -168,6 +169,8 @@ LRESULT ncButtonDown(Window& w, int16_t hit, LPARAM screenPoint) {
     case HTMAXBUTTON: trackCaptionButton(w, hit, (w.style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE); return 0;
     case HTVSCROLL: return SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, screenPoint);
     case HTHSCROLL: return SendMessage(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, screenPoint);
+    case HTMENU:
+    case HTSYSMENU: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + hit, screenPoint);
     }
     if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
         return SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + (hit - HTLEFT + 1), screenPoint);
@@ -198,6 +201,8 @@ LRESULT sysCommand(Window& w, WPARAM command, LPARAM lParam) {
         break;
     case SC_VSCROLL:
     case SC_HSCROLL: trackScrollBar(w, (command & 0xFFF0) == SC_VSCROLL, pointOf(lParam)); break;
+    case SC_MOUSEMENU:
+    case SC_KEYMENU: menus::menuSysCommand(w, command, lParam); break;
     }
     return 0;
 }

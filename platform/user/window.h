@@ -106,7 +106,7 @@ Window& desktop();
 // The top-level window a window belongs to (itself when top-level); null for the desktop.
 Window* topLevelOf(Window& w);
 bool isAncestor(const Window& ancestor, const Window& w);
-// Visible, and every ancestor visible too.
+// Visible, and every ancestor visible too and none of them minimized.
 bool isShown(const Window& w);
 bool isEnabledTree(const Window& w);
 

@@ -9,6 +9,9 @@
 #include "platform/user/position.h"
 #include "platform/user/util.h"
 #include "platform/user/window.h"
+#include "platform/user/mdi/mdi.h"
+#include "platform/user/menus/track.h"
+#include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,6 +50,8 @@ Window& desktop() {
     W16_CHECK(s.desktop != 0);
     raw->handle = s.desktop;
     reportHeap();
+    mdi::registerClientClass();
+    menus::registerPopupClass();
     return *raw;
 }
 
@@ -64,8 +69,11 @@ bool isAncestor(const Window& ancestor, const Window& w) {
 }
 
 bool isShown(const Window& w) {
-    for (const Window* cur = &w; cur; cur = find(cur->parent))
+    for (const Window* cur = &w; cur; cur = find(cur->parent)) {
         if (!(cur->style & WS_VISIBLE)) return false;
+        // A minimized window shows as its icon: its children are out of sight.
+        if (cur != &w && (cur->style & WS_MINIMIZE)) return false;
+    }
     return true;
 }
 
@@ -178,7 +186,7 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     w->exStyle = exStyle;
     w->instance = instance;
-    w->id = menu;
+    w->id = (menu || w->isChild()) ? menu : menus::classMenu(*cls);
     w->parent = parent->handle;
     w->owner = owner;
     w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
@@ -267,6 +275,8 @@ void destroyTree(Window& w) {
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     self = find(hwnd);
     if (!self) return;
+    mdi::windowDestroyed(*self);
+    menus::windowDestroyed(*self);
     releaseWindowDCs(hwnd);
     unlinkFromParent(*self);
     destroyHost(*self);

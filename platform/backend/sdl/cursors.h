@@ -1,0 +1,13 @@
+// Mouse cursor shapes: the host's own cursors, and drawn ones where the host has none.
+#pragma once
+
+#include "platform/backend/backend.h"
+
+#include <SDL.h>
+
+namespace w16::sdl {
+
+// nullptr when the host cannot make the cursor; the caller owns the result.
+SDL_Cursor* MakeCursor(CursorShape shape);
+
+} // namespace w16::sdl

@@ -20,9 +20,6 @@ class Painter {
     Painter(Surface& surface, POINT origin, const Region& clip)
         : surface_(surface), origin_(origin), clip_(clip), clipBounds_(clip.bounds()) {}
 
-    Surface& surface() { return surface_; }
-    const Surface& surface() const { return surface_; }
-    uint32_t mask() const { return surface_.isMono() ? 1u : 0xFFFFFFu; }
     // Whether the device point lies inside the clip.
     bool visible(int x, int y) const { return clip_.contains(x + origin_.x, y + origin_.y); }
     // The part of the surface touched so far; empty when nothing was drawn.

@@ -360,11 +360,11 @@ void RasterDevice::patBlt(const Paint& paint, const RECT& rawRect, DWORD rop) {
 
 void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSource& src, DWORD rop) {
     const uint8_t code = static_cast<uint8_t>(rop >> 16);
-    const bool needsSource = Rop3UsesSource(code);
+    const bool needsSource = Rop3UsesSource(code), needsPattern = Rop3UsesPattern(code);
     if (needsSource && !src.surface) return;
     const bool mono = surface_->isMono();
     const BrushPattern brush(paint, mono);
-    if (Rop3UsesPattern(code) && brush.isNull()) return;
+    if (needsPattern && brush.isNull()) return;
 
     // Reading from the pixels being written needs a copy taken first.
     std::optional<Surface> copy;
@@ -403,7 +403,7 @@ void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSourc
                 s = bridge(source->get(sx, sy));
             }
             uint32_t p = 0;
-            brush.at(x, y, false, p);
+            if (needsPattern) brush.at(x, y, false, p);
             return ApplyRop3(code, p, s, d);
         });
     }

@@ -27,8 +27,6 @@ class RasterDevice final : public Device {
     // Points the device at other pixels (a memory DC's new bitmap, a window's new place).
     void retarget(Surface& surface, POINT origin, Region visible);
     void setDrawnHook(DrawnHook hook) { onDrawn_ = std::move(hook); }
-    Surface& target() { return *surface_; }
-    POINT origin() const { return origin_; }
 
     int16_t caps(int index) const override;
     COLORREF nearestColour(COLORREF colour) const override;

@@ -78,32 +78,6 @@ POINT clampToClip(POINT p) {
     return p;
 }
 
-bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-// The window under a screen point: the topmost visible top-level window, then down its
-// visible, enabled children.
-Window* windowAt(POINT p) {
-    for (HWND h : desktop().children) {
-        Window* top = find(h);
-        if (!(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
-        Window* w = top;
-        for (bool descended = true; descended && !(w->style & WS_MINIMIZE);) {
-            descended = false;
-            if (!contains(screenClientRect(*w), p)) break;
-            for (HWND ch : w->children) {
-                Window* c = find(ch);
-                if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && contains(screenRect(*c), p)) {
-                    w = c;
-                    descended = true;
-                    break;
-                }
-            }
-        }
-        return w;
-    }
-    return nullptr;
-}
-
 void setKey(WORD vk, bool down) {
     BYTE& k = in().keys[vk & 0xFF];
     if (down && !(k & 0x80)) k ^= 0x01;
@@ -275,6 +249,13 @@ int keyChar(WORD vk, bool shift, bool control) {
     return -1;
 }
 
+Window* enabledOwnedBy(Window* owner) {
+    if (!owner) return nullptr;
+    for (HWND h : desktop().children)
+        if (Window* t = find(h); t->owner == owner->handle && canActivate(*t)) return t;
+    return nullptr;
+}
+
 void convertHostEvent(const BackendEvent& e) {
     State& s = state();
     Window* top = windowOfHost(e.window);
@@ -282,12 +263,13 @@ void convertHostEvent(const BackendEvent& e) {
     case BackendEvent::Kind::Close:
         if (top) queue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0, e.time);
         break;
-    case BackendEvent::Kind::Activated:
-        if (top && canActivate(*top) && top->handle != s.active)
-            activate(top, WA_ACTIVE);
-        else if (Window* last = find(lastActiveWindow()); !s.appActive && last && canActivate(*last))
-            activate(last, WA_ACTIVE);
+    case BackendEvent::Kind::Activated: {
+        // A window disabled by a modal popup hands activation to that popup.
+        Window* target = top && canActivate(*top) ? top : enabledOwnedBy(top);
+        if (!target && !s.appActive) target = find(lastActiveWindow());
+        if (target && canActivate(*target) && (target->handle != s.active || !s.appActive)) activate(target, WA_ACTIVE);
         break;
+    }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;
     case BackendEvent::Kind::Moved:
         if (top)

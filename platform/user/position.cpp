@@ -234,8 +234,13 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
         releaseFocusWithin(*self);
         if (Window* c = find(s.capture); c && (c == self || isAncestor(*self, *c))) setCaptureWindow(0);
         if (s.active == hwnd) activateNext(*self);
-    } else if (!(flags & SWP_NOACTIVATE) && !self->isChild() && nowShown) {
-        activate(self, WA_ACTIVE);
+    } else if (!(flags & SWP_NOACTIVATE) && nowShown) {
+        // A child is never active itself; it hears that it was brought forward, which is
+        // how MDI children take activation.
+        if (self->isChild())
+            SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
+        else
+            activate(self, WA_ACTIVE);
     }
     if (!(self = find(hwnd))) return;
     if (self->isChild()) {

@@ -23,6 +23,7 @@ void reportHeap() {
 void w16::ResetUser() {
     using namespace w16::user;
     State& s = state();
+    ResetDialogs();
     resetWindowDCs();
     if (s.backend)
         s.windows.forEach([&](WORD, Window& w) {

@@ -163,6 +163,10 @@ void switchWindow(Window& w, bool next) {
 
 LRESULT ncButtonDown(Window& w, int16_t hit, LPARAM screenPoint) {
     HWND hwnd = w.handle;
+    if (w.isChild()) {
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        if (!find(hwnd)) return 0;
+    }
     switch (hit) {
     case HTCAPTION: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, screenPoint);
     case HTMINBUTTON: trackCaptionButton(w, hit, SC_MINIMIZE); return 0;

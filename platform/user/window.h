@@ -110,6 +110,9 @@ bool isAncestor(const Window& ancestor, const Window& w);
 bool isShown(const Window& w);
 bool isEnabledTree(const Window& w);
 
+// The window under a screen point: the topmost shown top-level window there, then down
+// its visible, enabled children; null over the desktop.
+Window* windowAt(POINT screenPoint);
 void unlinkFromParent(Window& w);
 // Frees a window and its descendants, children first, each after its WM_NCDESTROY.
 void destroyTree(Window& w);

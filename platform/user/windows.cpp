@@ -112,6 +112,34 @@ RECT screenClientRect(const Window& w) {
     return OffsetRectBy(w.client, o.x, o.y);
 }
 
+namespace {
+
+bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+} // namespace
+
+Window* windowAt(POINT p) {
+    for (HWND h : desktop().children) {
+        Window* top = find(h);
+        if (!(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
+        Window* w = top;
+        for (bool descended = true; descended && !(w->style & WS_MINIMIZE);) {
+            descended = false;
+            if (!contains(screenClientRect(*w), p)) break;
+            for (HWND ch : w->children) {
+                Window* c = find(ch);
+                if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && contains(screenRect(*c), p)) {
+                    w = c;
+                    descended = true;
+                    break;
+                }
+            }
+        }
+        return w;
+    }
+    return nullptr;
+}
+
 void unlinkFromParent(Window& w) {
     if (Window* parent = find(w.parent)) {
         auto& list = parent->children;
@@ -193,13 +221,12 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     ++cls->liveWindows;
     parent->children.insert(parent->children.begin(), hwnd);
 
+    // Only overlapped windows have a default placement; for the others it means 0.
+    auto orZero = [](int16_t v) { return v == CW_USEDEFAULT ? int16_t(0) : v; };
     bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-    if (overlapped)
-        w->rect = defaultPlacement(x, y, cx, cy);
-    else
-        w->rect = {x == CW_USEDEFAULT ? int16_t(0) : x, y == CW_USEDEFAULT ? int16_t(0) : y,
-                   clampToShort((x == CW_USEDEFAULT ? 0 : x) + (cx == CW_USEDEFAULT ? 0 : cx)),
-                   clampToShort((y == CW_USEDEFAULT ? 0 : y) + (cy == CW_USEDEFAULT ? 0 : cy))};
+    w->rect = overlapped ? defaultPlacement(x, y, cx, cy)
+                         : RECT{orZero(x), orZero(y), clampToShort(orZero(x) + orZero(cx)),
+                                clampToShort(orZero(y) + orZero(cy))};
     if (w->rect.right < w->rect.left) w->rect.right = w->rect.left;
     if (w->rect.bottom < w->rect.top) w->rect.bottom = w->rect.top;
     if (!w->isChild() || (style & WS_THICKFRAME)) clampToTrackSize(*w, w->rect);
@@ -479,6 +506,35 @@ LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {
     }
     return writeExtra(w->extra, index, value) ? old : 0;
 }
+
+HWND WindowFromPoint(POINT screenPoint) {
+    Window* w = windowAt(screenPoint);
+    return w ? w->handle : 0;
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {
+    Window* p = find(parent);
+    if (!p) return 0;
+    RECT client;
+    GetClientRect(parent, &client);
+    if (!contains(client, clientPoint)) return 0;
+    for (HWND h : p->children)
+        if (contains(find(h)->rect, clientPoint)) return h;
+    return parent;
+}
+
+void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
+    if (!rect) return;
+    // The frame's thickness does not depend on the size; scroll bars are not counted.
+    constexpr int16_t kProbe = 1000;
+    FrameLayout l = frameLayout({style & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL), exStyle, menu != FALSE}, kProbe, kProbe);
+    rect->left = clampToShort(rect->left - l.client.left);
+    rect->top = clampToShort(rect->top - l.client.top);
+    rect->right = clampToShort(rect->right + (kProbe - l.client.right));
+    rect->bottom = clampToShort(rect->bottom + (kProbe - l.client.bottom));
+}
+
+void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { AdjustWindowRectEx(rect, style, menu, 0); }
 
 void GetClientRect(HWND hwnd, LPRECT rect) {
     Window* w = find(hwnd);

@@ -61,6 +61,16 @@ TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
     EXPECT_EQ(of(b, WM_ACTIVATEAPP)[0].wParam, TRUE);
 }
 
+TEST_F(Activation, TheHostActivatingADisabledOwnerActivatesItsModalPopup) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND dialog = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, frame);
+    EnableWindow(frame, FALSE);
+    backend.hostFocusLost();
+    backend.hostActivate(frame);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
+}
+
 TEST_F(Activation, HidingOrDestroyingTheActiveWindowActivatesItsOwner) {
     HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
     HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 0, 200, 150);

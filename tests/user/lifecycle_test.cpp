@@ -45,8 +45,8 @@ TEST_F(Lifecycle, ChildCreationNotifiesTheParentAfterItsCreate) {
     HWND child = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, parent, 7);
     ASSERT_NE(child, 0);
     EXPECT_EQ(names(), (Names{"WM_NCCREATE", "WM_NCCALCSIZE", "WM_CREATE", "WM_SIZE", "WM_MOVE", "WM_PARENTNOTIFY",
-                              "WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_NCPAINT", "WM_ERASEBKGND",
-                              "WM_WINDOWPOSCHANGED"}));
+                              "WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_CHILDACTIVATE", "WM_NCPAINT",
+                              "WM_ERASEBKGND", "WM_WINDOWPOSCHANGED"}));
     auto notes = of(parent, WM_PARENTNOTIFY);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].wParam, WM_CREATE);

@@ -40,6 +40,39 @@ TEST_F(NonClient, ClientRectanglesFollowTheFrameStyle) {
     }
 }
 
+TEST_F(NonClient, AdjustWindowRectGivesTheWindowForAClientArea) {
+    const DWORD styles[] = {WS_OVERLAPPEDWINDOW, WS_CHILD | WS_CAPTION | WS_SYSMENU, WS_POPUP | WS_BORDER,
+                            WS_POPUP | WS_DLGFRAME, WS_CHILD};
+    HWND parent = make(WS_OVERLAPPED, 0, 0, 600, 400);
+    for (DWORD style : styles) {
+        RECT r{10, 20, 210, 120};
+        AdjustWindowRect(&r, style, FALSE);
+        HWND w = make(style, r.left, r.top, r.right - r.left, r.bottom - r.top, style & WS_CHILD ? parent : 0);
+        RECT client;
+        GetClientRect(w, &client);
+        EXPECT_EQ(client.right, 200) << std::hex << style;
+        EXPECT_EQ(client.bottom, 100) << std::hex << style;
+    }
+    RECT withMenu{0, 0, 100, 100};
+    AdjustWindowRect(&withMenu, WS_OVERLAPPEDWINDOW, TRUE);
+    EXPECT_EQ(withMenu.top, -(4 + 19 + GetSystemMetrics(SM_CYMENU) + 1));
+}
+
+TEST_F(NonClient, WindowFromPointSkipsHiddenAndDisabledChildren) {
+    HWND frame = make(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
+    HWND shown = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, frame, 1);
+    HWND disabled = make(WS_CHILD | WS_VISIBLE | WS_DISABLED, 100, 10, 50, 50, frame, 2);
+    HWND hidden = make(WS_CHILD, 200, 10, 50, 50, frame, 3);
+    EXPECT_EQ(WindowFromPoint({120, 120}), shown);
+    EXPECT_EQ(WindowFromPoint({220, 120}), frame);
+    EXPECT_EQ(WindowFromPoint({320, 120}), frame);
+    EXPECT_EQ(WindowFromPoint({50, 50}), 0);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {120, 20}), disabled);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {220, 20}), hidden);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {5, 5}), frame);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {-5, 5}), 0);
+}
+
 TEST_F(NonClient, HitTestNamesEveryPartOfAnOverlappedWindow) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_VISIBLE, 100, 100, 300, 200);
     struct Case {

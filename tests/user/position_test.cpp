@@ -118,6 +118,23 @@ TEST_F(Position, DraggingTheCaptionMovesTheWindowAndKeepsAChildInsideItsParent) 
     EXPECT_EQ(GetCapture(), 0);
 }
 
+TEST_F(Position, PressingAChildsCaptionBringsItForwardWithChildActivate) {
+    HWND parent = make(WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 500, 400);
+    HWND back = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 10, 10, 200, 100, parent, 1);
+    HWND front = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 300, 10, 100, 100, parent, 2);
+    backend.runUntilIdle();
+    ASSERT_EQ(GetWindow(parent, GW_CHILD), front);
+    clearLog();
+    backend.click(100, 18);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), back);
+    EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 1u);
+    // Moving it without activation does not.
+    clearLog();
+    MoveWindow(back, 20, 20, 200, 100, TRUE);
+    EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 0u);
+}
+
 TEST_F(Position, EscapeCancelsADragAndPutsTheWindowBack) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
     backend.runUntilIdle();

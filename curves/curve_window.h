@@ -1,10 +1,12 @@
 // What the curve window, its two panes and the modules that talk to them share: the kinds
 // of window, the pane ids, the private messages and the fixed geometry.
 //
-// Implements: KIND_BODY, KIND_FEELING, KIND_INTELLECT, KIND_ALL, KIND_PARTNER,
+// Implements: CascadeX, CascadeY, MAKEBIOWINDOW, CREATEBIOWINDOW, CREATEVIEWWINDOW,
+// BIOCURVEWNDPROC, BIOCURVESCREEN, BIOCURVESTATE (status_panel.cpp), SETREPAINTBK,
+// SETREPAINTBKSTATE, REPAINTBK, ResetCurveWindows; KIND_BODY, KIND_FEELING, KIND_INTELLECT, KIND_ALL, KIND_PARTNER,
 // KIND_PARTNERDATA, ID_SCREEN, ID_STATE, ID_MARKER, WM_REDRAWCURVE, WM_REPAINTAREA,
 // WM_MOVEMARK, WM_MARKMOVED and the pane geometry.
-// Leaves out: the window procedures.
+// Leaves out: the day information of the status panel (day_inform.h).
 #pragma once
 
 #include "user.h"
@@ -38,3 +40,28 @@ constexpr int16_t NEEDED_HEIGHT = 270;
 constexpr RECT SCREEN_PANE = {3, 3, 3 + 403, 3 + 202};
 constexpr RECT STATE_PANE = {3, 208, 3 + 403, 208 + 30};
 constexpr DWORD PANE_STYLE = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER;
+
+// Top-left corner, in MDI-client coordinates, of the next new curve window.
+extern int16_t CascadeX;
+extern int16_t CascadeY;
+
+// Brings forward the open window of that kind (any partner window for a partner kind,
+// which takes the new kind), else makes one. 1 when a window was made.
+int16_t MAKEBIOWINDOW(LPCSTR title, WORD kind);
+// Makes, registers and activates a new curve window at the cascade position.
+int16_t CREATEBIOWINDOW(LPCSTR title, WORD kind);
+// The curve screen and the status panel of a curve window; nonzero when both exist.
+int16_t CREATEVIEWWINDOW(HWND curveWindow);
+
+LRESULT CALLBACK BIOCURVEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK BIOCURVESCREEN(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK BIOCURVESTATE(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Class backgrounds of the registered windows' relatives: the window GetWindow gives for
+// relation (GW_CHILD: the screens, GW_HWNDFIRST: the curve windows), and the status panels.
+void SETREPAINTBK(HBRUSH brush, UINT relation);
+void SETREPAINTBKSTATE(HBRUSH brush);
+// Every registered window repaints whole: background, screen and panel.
+void REPAINTBK();
+
+void ResetCurveWindows();

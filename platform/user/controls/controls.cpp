@@ -2,6 +2,7 @@
 #include "platform/user/controls/controls.h"
 
 #include "platform/user/dialogs/dialogs.h"
+#include "platform/user/messagebox/messagebox.h"
 #include "platform/user/sysmetrics.h"
 
 namespace w16::controls {
@@ -34,6 +35,7 @@ void registerSystemClasses() {
     registerOne("COMBOBOX", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC, arrow);
     registerOne("ComboLBox", ComboListProc, CS_SAVEBITS, arrow);
     registerOne("#32770", dialogs::DialogClassProc, CS_SAVEBITS, arrow, DLGWINDOWEXTRA);
+    msgbox::installOpenFilePrompt();
     registering = false;
 }
 

@@ -59,18 +59,4 @@ int16_t scrollPosAt(const ScrollLayout& l, const ScrollRange& range, int cursor,
     return s16(range.min + (offset * (range.max - range.min) + travel / 2) / travel);
 }
 
-int16_t scrollStep(const ScrollRange& range, int code, int line, int page) {
-    int pos = range.pos;
-    switch (code) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
-    case SB_TOP: pos = range.min; break;
-    case SB_BOTTOM: pos = range.max; break;
-    default: break;
-    }
-    return s16(std::clamp<int>(pos, range.min, range.max));
-}
-
 } // namespace w16::controls

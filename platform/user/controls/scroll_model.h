@@ -28,7 +28,5 @@ ScrollLayout layoutScroll(const RECT& bar, bool vertical, const ScrollRange& ran
 int scrollHit(const ScrollLayout& layout, POINT p);
 // The position for the thumb's leading edge `grab` pixels before `cursor`.
 int16_t scrollPosAt(const ScrollLayout& layout, const ScrollRange& range, int cursor, int grab);
-// The position a scroll code leads to with steps of `line` and `page`.
-int16_t scrollStep(const ScrollRange& range, int code, int line, int page);
 
 } // namespace w16::controls

@@ -14,8 +14,26 @@ constexpr RECT TRACK = {5, 8, 396, 20};
 constexpr int16_t TRACK_CORNER_X = 6;
 constexpr int16_t TRACK_CORNER_Y = 10;
 
+// The marker button's own procedure, which the drag hooks into.
+WNDPROC ButtonProc = nullptr;
+
+// A pressed button repaints only when it changes, so a drag that waited for its repaints
+// would stall as soon as the hand pauses: its mouse moves step the drag as well.
+LRESULT CALLBACK MarkerButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = CallWindowProc(ButtonProc, hwnd, message, wParam, lParam);
+    if (message == WM_MOUSEMOVE && Dragging == 1) DRAGMARKSTEP(GetParent(hwnd), hwnd);
+    return result;
+}
+
 LRESULT CreatePanel(HWND hwnd) {
-    CreateWindow("BUTTON", "", MARKER_STYLE, 60, 4, 10, 20, hwnd, ID_MARKER, hInst, nullptr);
+    HWND button = CreateWindow("BUTTON", "", MARKER_STYLE, 60, 4, 10, 20, hwnd, ID_MARKER,
+                               hInst, nullptr);
+    if (button) {
+        ButtonProc = reinterpret_cast<WNDPROC>(
+            FarToPtr(static_cast<DWORD>(GetWindowLong(button, GWL_WNDPROC))));
+        SetWindowLong(button, GWL_WNDPROC,
+                      static_cast<LONG>(PtrToFar(reinterpret_cast<const void*>(MarkerButtonProc))));
+    }
     UpdateWindow(hwnd);
     return 0;
 }

@@ -5,7 +5,6 @@
 
 #include "calendar/totaldays.h"
 #include "curves/curve_data.h"
-#include "shell/program.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
@@ -183,7 +182,7 @@ TEST_F(Commands, ExitWritesTheSettingsAndASecondStartReadsThemBack) {
     EXPECT_EQ(IniValue("Biorhythm", "Position").substr(0, 1) != "-", true);
 
     std::string position = IniValue("Biorhythm", "Position");
-    ResetProgram();
+    Restart();
     Run({[&] {
         RECT r;
         GetWindowRect(hWndFrame, &r);

@@ -40,6 +40,11 @@ void Program::SetUp() {
     w16::UseBackend(&backend);
 }
 
+void Program::Restart() {
+    ResetEverything();
+    w16::UseBackend(&backend);
+}
+
 void Program::TearDown() {
     ResetEverything();
     w16::UseBackend(nullptr);

@@ -23,6 +23,8 @@ class Program : public ::testing::Test {
     // Runs WINMAIN; each step runs when the program next waits for input. After the last
     // step the frame is closed, and any message box left open is answered with No.
     int Run(std::vector<Step> steps);
+    // Everything back to before the first start, the settings folder kept: a second start.
+    void Restart();
 
     // The settings file.
     std::string IniPath() const;

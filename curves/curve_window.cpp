@@ -138,16 +138,20 @@ LRESULT CALLBACK BIOCURVESCREEN(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return DefMDIChildProc(hwnd, message, wParam, lParam);
 }
 
+// The panes are found by their ids and the curve windows by their registry slots: the
+// order of siblings does not name them safely, since a minimized window's icon title can
+// stand first among the MDI client's children.
 void SETREPAINTBK(HBRUSH brush, UINT relation) {
-    for (const WindowInfo& slot : Ginfo)
-        if (slot.hwnd) SetClassWord(GetWindow(slot.hwnd, relation), GCW_HBRBACKGROUND, brush);
+    for (const WindowInfo& slot : Ginfo) {
+        if (!slot.hwnd) continue;
+        HWND target = relation == GW_CHILD ? GetDlgItem(slot.hwnd, ID_SCREEN) : slot.hwnd;
+        SetClassWord(target, GCW_HBRBACKGROUND, brush);
+    }
 }
 
 void SETREPAINTBKSTATE(HBRUSH brush) {
     for (const WindowInfo& slot : Ginfo)
-        if (slot.hwnd)
-            SetClassWord(GetWindow(GetWindow(slot.hwnd, GW_CHILD), GW_HWNDNEXT),
-                         GCW_HBRBACKGROUND, brush);
+        if (slot.hwnd) SetClassWord(GetDlgItem(slot.hwnd, ID_STATE), GCW_HBRBACKGROUND, brush);
 }
 
 void REPAINTBK() {

@@ -57,8 +57,9 @@ LRESULT CALLBACK BIOCURVEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 LRESULT CALLBACK BIOCURVESCREEN(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK BIOCURVESTATE(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Class backgrounds of the registered windows' relatives: the window GetWindow gives for
-// relation (GW_CHILD: the screens, GW_HWNDFIRST: the curve windows), and the status panels.
+// Class backgrounds: of the curve screens for GW_CHILD, of the curve windows for any other
+// relation (GW_HWNDFIRST), and of the status panels. They act through the registered
+// windows, so with none open they change nothing.
 void SETREPAINTBK(HBRUSH brush, UINT relation);
 void SETREPAINTBKSTATE(HBRUSH brush);
 // Every registered window repaints whole: background, screen and panel.

@@ -2,6 +2,7 @@
 
 #include "gdi.h"
 #include "hangul/fontfile.h"
+#include "hangul/jamo.h"
 
 #include <algorithm>
 #include <bit>
@@ -86,8 +87,10 @@ int16_t ReadFonts::registerFonts(LPCSTR path, WORD flags) {
         return 0;
     }
     WORD longest = 1;
+    WORD packedSizes[hangul::HeaderCount];
     for (int set = 0; set < hangul::HeaderCount; ++set) {
         const hangul::SetHeader h = hangul::parseHeader(headers + hangul::HeaderSize * set);
+        packedSizes[set] = h.PackedSize;
         if (RegFontFlag & setBit(set))
             continue;
         WhFont[set] = {{}, h.GlyphCount, h.PackedSize, 0, nullptr};
@@ -106,7 +109,7 @@ int16_t ReadFonts::registerFonts(LPCSTR path, WORD flags) {
         if (flags & setBit(set))
             ok = loadSet(file, set, scratch);
         else
-            ok = _llseek(file, WhFont[set].PackedSize, FILE_CURRENT) != HFILE_ERROR;
+            ok = _llseek(file, packedSizes[set], FILE_CURRENT) != HFILE_ERROR;
     }
     if (ok && (flags & RegEnglish)) {
         TextEngImage = createEnglishFont();

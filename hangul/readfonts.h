@@ -9,8 +9,6 @@
 
 #include "kernel.h"
 
-#include "hangul/jamo.h"
-
 inline constexpr int HanDirSize = 128;
 inline constexpr const char* bioFile = "\\HANBIO.FNT";
 extern char HanDir[HanDirSize];

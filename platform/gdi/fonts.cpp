@@ -15,6 +15,14 @@
 
 namespace w16 {
 
+char32_t UnicodeOf(BYTE ch) {
+    static constexpr char32_t k80[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    return ch >= 0x80 && ch < 0xA0 ? k80[ch - 0x80] : ch;
+}
+
 namespace {
 
 struct FaceMapping {
@@ -49,15 +57,6 @@ const FaceMapping& Fallback(BYTE pitchAndFamily) {
     if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return *MappingFor("Courier New");
     if ((pitchAndFamily & 0xF0) == FF_ROMAN) return *MappingFor("Times New Roman");
     return *MappingFor("Arial");
-}
-
-// Windows-1252 for 0x80-0x9F; the other bytes are Latin-1.
-char32_t UnicodeOf(BYTE ch) {
-    static constexpr char32_t k80[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    return ch >= 0x80 && ch < 0xA0 ? k80[ch - 0x80] : ch;
 }
 
 struct FreeType {
@@ -145,10 +144,14 @@ VerticalMetrics CellAt(FT_Face face, int ppem) {
     return {static_cast<int>(std::ceil(a * ppem / up - 1e-6)), static_cast<int>(std::ceil(d * ppem / up - 1e-6))};
 }
 
+// The faces' own instructions, hinted for black and white: the advances they give are
+// the ones the metric-compatible faces were made to share with the Windows faces.
+constexpr FT_Int32 kHinting = FT_LOAD_TARGET_MONO;
+
 bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
     const char32_t code = UnicodeOf(ch);
     const FT_UInt index = code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
-    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    if (FT_Load_Glyph(face, index, kHinting | FT_LOAD_RENDER) != 0) return false;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     out.left = slot->bitmap_left;
@@ -221,25 +224,34 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     ppem = std::clamp(ppem, 1, 2000);
 
     auto font = std::shared_ptr<RealFont>(new RealFont());
-    auto render = [&](int xppem) {
+    // Weighted average advance of the lower-case letters and the space at a width.
+    auto averageAt = [&](int xppem) {
         FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
-        for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
-    };
-    auto averageWidth = [&] {
         long sum = 0;
-        for (int i = 0; i < 26; ++i) sum += static_cast<long>(font->advance(static_cast<BYTE>('a' + i))) * kLetterWeights[i];
-        sum += static_cast<long>(font->advance(' ')) * kLetterWeights[26];
+        for (int i = 0; i < 27; ++i) {
+            const char32_t ch = i < 26 ? U'a' + i : U' ';
+            if (FT_Load_Glyph(face.get(), FT_Get_Char_Index(face.get(), ch), kHinting) == 0)
+                sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
+        }
         return static_cast<int>((sum + 500) / 1000);
     };
-    render(ppem);
-    int average = averageWidth();
-    // lfWidth asks for an average character width: the face is stretched to give it.
-    if (request.lfWidth > 0 && average > 0 && request.lfWidth != average) {
-        const int xppem = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / average)));
-        font->widthScale_ = double(xppem) / ppem;
-        render(xppem);
-        average = averageWidth();
+    int xppem = ppem;
+    // lfWidth asks for an average character width: the face is stretched to give it, as
+    // near as whole pixel sizes allow.
+    if (const int natural = averageAt(ppem); request.lfWidth > 0 && natural > 0 && request.lfWidth != natural) {
+        const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / natural)));
+        int bestMiss = 1 << 30;
+        for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
+            const int miss = std::abs(averageAt(candidate) - request.lfWidth);
+            if (miss < bestMiss) {
+                bestMiss = miss;
+                xppem = candidate;
+            }
+        }
     }
+    font->widthScale_ = double(xppem) / ppem;
+    const int average = averageAt(xppem);
+    for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
 
     const VerticalMetrics cell = CellAt(face.get(), ppem);
     const double scale = double(ppem) / face->units_per_EM;

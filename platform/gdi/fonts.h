@@ -74,6 +74,9 @@ class RealFont {
     int lineThickness_ = 1;
 };
 
+// Windows-1252 for 0x80-0x9F (0 where it has no character); the other bytes are Latin-1.
+char32_t UnicodeOf(BYTE ch);
+
 // A realised font for the request, shared and kept between uses.
 std::shared_ptr<const RealFont> FontFor(const LOGFONT& request, int dpi);
 

@@ -105,7 +105,8 @@ class BrushPattern {
     FormatBridge bridge_;
 };
 
-// On/off run lengths of the styled cosmetic pens.
+} // namespace
+
 std::vector<int> DashPattern(UINT style) {
     switch (style) {
     case PS_DASH: return {18, 6};
@@ -115,6 +116,8 @@ std::vector<int> DashPattern(UINT style) {
     default: return {};
     }
 }
+
+namespace {
 
 int PenWidth(const PenAttrs& pen) { return std::max(1, pen.width); }
 bool IsStyled(const PenAttrs& pen) {

@@ -10,6 +10,7 @@
 #include "platform/gdi/device.h"
 
 #include <functional>
+#include <vector>
 
 namespace w16 {
 
@@ -17,6 +18,10 @@ namespace w16 {
 // as white when it is nearer to white than to black.
 uint32_t PixelOf(COLORREF colour, bool mono);
 COLORREF ColourOf(uint32_t pixel, bool mono);
+
+// On/off run lengths in pixels of the styled cosmetic pens (PS_DASH ... PS_DASHDOTDOT);
+// empty for the other styles. The printer scales them to its resolution.
+std::vector<int> DashPattern(UINT style);
 
 using DrawnHook = std::function<void(const RECT& surfaceRect)>;
 

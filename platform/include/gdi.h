@@ -19,8 +19,10 @@
 //              GetTextMetrics, GetTextFace, EnumFonts, DrawText
 //
 // Only MM_TEXT exists (one logical unit per device pixel). Leaves out: other mapping
-// modes and extents, palettes, DIBs, metafiles, paths, non-rectangular regions, Arc, Pie,
-// Chord, Polygon, FloodFill, character sets other than ANSI, escapement and orientation.
+// modes and extents, palettes, DIBs, metafiles, paths, non-rectangular regions and the
+// region calls beyond CreateRectRgn (CombineRgn, GetClipBox, ExcludeClipRect ...),
+// SetStretchBltMode (stretching always takes the nearest pixel), Arc, Pie, Chord, Polygon,
+// FloodFill, character sets other than ANSI, escapement and orientation.
 #pragma once
 
 #include "wintypes.h"

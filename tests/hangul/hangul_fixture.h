@@ -4,11 +4,10 @@
 
 #include "gdi.h"
 #include "hangul/fontfile.h"
+#include "hangul/jamo.h"
 #include "hangul/readfonts.h"
 #include "kernel.h"
 #include "platform/gdi/surface.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <gtest/gtest.h>
 
@@ -45,8 +44,6 @@ class HangulTest : public ::testing::Test {
         ResetHangul();
         w16::ResetGdi();
         w16::ResetKernel();
-        // GDI keeps fontconfig's configuration, which the leak checker counts at exit.
-        FcFini();
     }
 
     std::filesystem::path windowsDir() const { return root_ / "biorhythm"; }
@@ -61,9 +58,12 @@ class HangulTest : public ::testing::Test {
     }
 
     static void savePicture(const w16::Surface& surface, const std::string& name) {
+        savePicture(surface, surface.rect(), name);
+    }
+    static void savePicture(const w16::Surface& surface, const RECT& part, const std::string& name) {
         std::filesystem::create_directories(PNG_FOLDER);
         const std::string path = std::string(PNG_FOLDER) + "/" + name + ".png";
-        EXPECT_TRUE(surface.savePng(path)) << path;
+        EXPECT_TRUE(surface.savePng(path, part)) << path;
         std::printf("picture: %s\n", path.c_str());
     }
 

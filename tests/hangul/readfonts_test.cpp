@@ -71,7 +71,12 @@ TEST_F(RegisterFonts, AddsPartsButNeverAPartTwice) {
     EXPECT_EQ(ReadFonts::registerFonts(path.c_str(), RegEnglish | RegHangulSet1), 0);
     EXPECT_EQ(ReadFonts::registerFonts(path.c_str(), RegHangulSet0), 0);
     EXPECT_EQ(Registry::flags(), RegEnglish | RegHangulSet0);
-    EXPECT_EQ(ReadFonts::registerFonts(path.c_str(), RegHangulSet1), 3);
+    // Another file, whose set 0 packs to another size, still skips to its own set 1.
+    Bytes noisy(static_cast<size_t>(setLayout(0).glyphsNeeded) * GlyphBytes);
+    for (size_t i = 0; i < noisy.size(); ++i)
+        noisy[i] = static_cast<BYTE>(i % 7);
+    const std::string other = writeFile("other.fnt", makeFontFile(noisy));
+    EXPECT_EQ(ReadFonts::registerFonts(other.c_str(), RegHangulSet1), 3);
     EXPECT_EQ(Registry::set(0).Memory, set0);
     EXPECT_TRUE(setHolds(0, 1));
     EXPECT_TRUE(setHolds(1, 2));

@@ -3,6 +3,7 @@
 #include "hangul/windrawtext.h"
 
 #include "platform/gdi/dc_hooks.h"
+#include "platform/gdi/screen.h"
 #include "tests/hangul/hangul_fixture.h"
 #include "tests/hangul/korean_texts.h"
 
@@ -115,20 +116,16 @@ TEST_F(KoreanTexts, EveryKoreanCharacterIsASyllable) {
 }
 
 // Each text is drawn whole into its area, lines break only where the text breaks them, and
-// the area is saved as the dialog paints it, once in each set.
+// the area is saved from the screen as the dialog paints it, once in each set.
 TEST_F(KoreanTexts, EachTextFitsItsDialogArea) {
     ASSERT_EQ(ReadFonts::registerFonts(HANBIO_FNT, RegHangulSet0 | RegHangulSet1 | RegHangulSet2), 3);
     WinDrawText r;
     for (const Shown& s : everyKoreanText()) {
         const RECT area = areaOf(s.dialog);
-        w16::Surface picture(area.right, (area.bottom + 4) * SetCount);
-        picture.fill(0x808080);
+        w16::DisplaySurface().fill(0x808080);
+        const HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         for (int set = 0; set < SetCount; ++set) {
-            const int top = set * (area.bottom + 4);
-            const HDC dc = w16::CreateSurfaceDC(picture, {0, static_cast<int16_t>(top)},
-                                                w16::Region(RECT{0, static_cast<int16_t>(top), area.right,
-                                                                 static_cast<int16_t>(top + area.bottom)}),
-                                                nullptr);
+            SetViewportOrg(dc, 0, static_cast<int16_t>(set * (area.bottom + 4)));
             FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
             if (set == 0) {
                 Counter counter(dc);
@@ -149,8 +146,9 @@ TEST_F(KoreanTexts, EachTextFitsItsDialogArea) {
             r.setTextColor(dc, s.ink);
             r.boxputs(dc, s.text.c_str(), area);
             r.releaseDC();
-            DeleteDC(dc);
         }
-        savePicture(picture, "hangul_text_" + s.name);
+        DeleteDC(dc);
+        savePicture(w16::DisplaySurface(), RECT{0, 0, area.right, static_cast<int16_t>((area.bottom + 4) * SetCount - 4)},
+                    "hangul_text_" + s.name);
     }
 }

@@ -60,7 +60,7 @@ Parts partsOf(int medial) {
 // ㅗ-compound, ㅜ-compound), 5 to 9 the same before a final.
 constexpr Box InitialBoxes[10] = {
     {0.5, 1.0, 9.0, 15.0}, {2.0, 0.5, 14.0, 8.5}, {2.0, 0.5, 14.0, 7.0}, {0.5, 0.5, 9.5, 8.5},
-    {0.5, 0.5, 9.5, 7.0},  {0.5, 0.5, 9.0, 8.5},  {2.0, 0.0, 14.0, 5.0}, {2.0, 0.0, 14.0, 4.0},
+    {0.5, 0.5, 9.5, 7.0},  {0.5, 0.5, 9.0, 8.5},  {2.0, 0.0, 14.0, 4.6}, {2.0, 0.0, 14.0, 4.0},
     {0.5, 0.0, 9.5, 5.0},  {0.5, 0.0, 9.5, 4.0},
 };
 
@@ -101,8 +101,8 @@ std::vector<Stroke> medialStrokes(int variant, int jamo) {
     const bool closed = variant >= 2;
     const double drop = variant % 2 == 0 ? 1.0 : 0.0;
     const double stemBottom = closed ? 9.5 : 15.5;
-    const Box overBar = closed ? Box{0.5, 5.5 + drop * 0.8, 15.5, 9.2} : Box{0.5, 9.0 + drop, 15.5, 14.5};
-    const Box underBar = closed ? Box{0.5, 4.5 + drop * 0.8, 15.5, 9.5} : Box{0.5, 7.5 + drop, 15.5, 15.5};
+    const Box overBar = closed ? Box{0.5, 5.0 + drop * 0.5, 15.5, 9.5} : Box{0.5, 9.0 + drop, 15.5, 14.5};
+    const Box underBar = closed ? Box{0.5, 4.3 + drop * 0.5, 15.5, 9.8} : Box{0.5, 7.5 + drop, 15.5, 15.5};
     const Box stem{10.0, 0.5, 15.5, stemBottom};
     const auto shortened = [](Box b) { return Box{b.left, b.top, 11.5, b.bottom}; };
     switch (shapeOf(jamo)) {

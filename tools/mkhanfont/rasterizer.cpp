@@ -59,7 +59,9 @@ void Rasterizer::draw(char32_t character, const Extent& extent, const Box& box, 
         p.x = static_cast<FT_Pos>(x * 64);
         p.y = static_cast<FT_Pos>((Cell - yDown) * 64);
     }
-    FT_Outline_Embolden(&outline, static_cast<FT_Pos>(weight * 64));
+    // Strokes keep their weight in proportion to the jamo: small boxes get thinner ones.
+    const double size = std::min(box.right - box.left, box.bottom - box.top);
+    FT_Outline_Embolden(&outline, static_cast<FT_Pos>(weight * std::clamp(size / 6.0, 0.4, 1.0) * 64));
     unsigned char coverage[Cell * Cell] = {};
     FT_Bitmap bitmap{};
     bitmap.rows = Cell;

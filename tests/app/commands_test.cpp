@@ -195,6 +195,17 @@ TEST_F(Commands, ExitWritesTheSettingsAndASecondStartReadsThemBack) {
     }});
 }
 
+TEST_F(Commands, TheEndOfTheSessionClosesAndSavesLikeAnExit) {
+    LRESULT answer = 0;
+    int result = Run({[&] {
+        IncArrow = 11;
+        answer = SendMessage(hWndFrame, WM_QUERYENDSESSION, 0, 0);
+    }});
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "11,30");
+}
+
 TEST_F(Commands, WithSaveInformationOffOnlyThatFlagIsWritten) {
     WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,10\nSaveInformation=0\nIncreaseDays=5,5\n");
     Run({

@@ -49,6 +49,13 @@ TEST_F(Look, TheArrowsShowTheirPicturesAndThePressedOneWhileHeld) {
 TEST_F(Look, TheFrameCaptionStaysActiveBesideTheToolbox) {
     Run({
         [&] { Menu("tt"); },
+        [&] {
+            RECT frame;
+            GetWindowRect(hWndFrame, &frame);
+            EXPECT_EQ(GetActiveWindow(), hWndTool) << "shown, the toolbox takes activation";
+            EXPECT_EQ(backend.screen().get(frame.left + 60, frame.top + 10),
+                      Px(GetSysColor(COLOR_ACTIVECAPTION)));
+        },
         [&] { Click(GetDlgItem(hWndTool, 1001), 10, 10); },
         [&] {
             RECT frame;

@@ -8,6 +8,10 @@
 #include "shell/globals.h"
 #include "shell/registry.h"
 
+namespace {
+
+constexpr int INFORM_TEXT_SIZE = 160;
+
 void HarmonyText(char (&text)[INFORM_TEXT_SIZE]) {
     const YMD& partner = part.birthday;
     std::snprintf(text, sizeof text,
@@ -23,6 +27,8 @@ void DateInformationText(YMD date, char (&text)[INFORM_TEXT_SIZE]) {
     std::snprintf(text, sizeof text, "Current Date : %04d. %02d. %02d  %s", date.year, date.month,
                   date.day, weekday);
 }
+
+} // namespace
 
 void DAYINFORMATION(HWND panel) {
     HWND curveWindow = GetParent(panel);

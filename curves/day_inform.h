@@ -1,19 +1,12 @@
 // What a right press on a curve window's marker button tells: the harmony of the main
 // person and the partner in a partner window, otherwise the date under the marker.
 //
-// Implements: DAYINFORMATION, HarmonyText, DateInformationText.
+// Implements: DAYINFORMATION.
 // Leaves out: the Korean day advice dialog, which all-curves windows will offer once it is
 // part of the program; until then they show the date like every other window.
 #pragma once
 
-#include <cstdint>
-
-#include "calendar/ymd.h"
 #include "wintypes.h"
-
-constexpr int INFORM_TEXT_SIZE = 160;
-void HarmonyText(char (&text)[INFORM_TEXT_SIZE]);
-void DateInformationText(YMD date, char (&text)[INFORM_TEXT_SIZE]);
 
 // The box for the marker of panel's curve window; the toolbox is held off meanwhile.
 void DAYINFORMATION(HWND panel);

@@ -67,14 +67,11 @@ void SETCAPTIONDATE(HWND curveWindow) {
     SetWindowText(curveWindow, title);
 }
 
-void MOVEMARKTO(HWND panel, int16_t x) {
-    PlaceButton(GetWindow(panel, GW_CHILD), x);
-    StoreMark(GetParent(panel), x);
-}
-
 void CLICKTODAY(HWND panel, int16_t x) {
     int16_t column = SnapToDay(x);
-    if (column >= 0) MOVEMARKTO(panel, column);
+    if (column < 0) return;
+    PlaceButton(GetWindow(panel, GW_CHILD), column);
+    StoreMark(GetParent(panel), column);
 }
 
 void DRAGMARKSTEP(HWND panel, HWND button) {

@@ -1,7 +1,7 @@
 // The day marker shared by a curve window's two panes: which day it stands on, where a click
 // snaps it, how a drag step moves it, and the caption that names its day.
 //
-// Implements: MarkerOffset, SnapToDay, MarkerDate, SETCAPTIONDATE, MOVEMARKTO, CLICKTODAY,
+// Implements: MarkerOffset, SnapToDay, MarkerDate, SETCAPTIONDATE, CLICKTODAY,
 // DRAGMARKSTEP, MOVESCREENMARK, Dragging, LastCursorX, ResetMarkerState.
 // Leaves out: the pane procedures that call these.
 #pragma once
@@ -24,11 +24,8 @@ YMD MarkerDate(int16_t markX);
 // Sets the curve window's title to its name, followed by the date under its marker when
 // DisplayDate is 1.
 void SETCAPTIONDATE(HWND curveWindow);
-// Puts the marker of panel's curve window on x: moves the marker button, stores the x and
-// tells the curve window, which moves the screen's marker line.
-void MOVEMARKTO(HWND panel, int16_t x);
-// A left click on the panel at x: the marker snaps to the nearest day; outside the click
-// range nothing happens.
+// A left click on the panel at x: the marker button and the screen's line snap to the
+// nearest day; outside the click range nothing happens.
 void CLICKTODAY(HWND panel, int16_t x);
 // One step of a marker drag: follows the cursor between panel x 10 and 390 on the track's
 // row, keeping the cursor confined to that row.

@@ -4,6 +4,7 @@
 
 #include "calendar/totaldays.h"
 #include "curves/curve_data.h"
+#include "curves/curve_window.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 constexpr char STORED[] = "[Biorhythm]\nSuperUserBirthday=1990,5,10\n";
 
-std::string BoxText(HWND box) {
-    HWND text = GetWindow(box, GW_CHILD);
-    for (; text; text = GetWindow(text, GW_HWNDNEXT)) {
+// The text of a message box: its child that starts with `start`.
+std::string BoxText(HWND box, const std::string& start) {
+    for (HWND text = GetWindow(box, GW_CHILD); text; text = GetWindow(text, GW_HWNDNEXT)) {
         char line[256];
         GetWindowText(text, line, sizeof line);
-        if (std::string(line).find("Current Date") != std::string::npos) return line;
+        if (std::string(line).rfind(start, 0) == 0) return line;
     }
     return "";
 }
@@ -36,10 +37,33 @@ TEST_F(Program, ARightPressOnTheMarkerNamesTheDayUnderIt) {
             char expected[64];
             std::snprintf(expected, sizeof expected, "Current Date : %04d. %02d. %02d  %s",
                           date.year, date.month, date.day, weekday);
-            EXPECT_EQ(BoxText(box), expected);
+            EXPECT_EQ(BoxText(box, "Current Date"), expected);
             Press(VK_RETURN);
         },
         [&] { EXPECT_EQ(Dialog("Date Information"), 0); },
+    });
+}
+
+TEST_F(Program, ARightPressInAPartnerWindowRatesTheHarmony) {
+    WriteIni(std::string(STORED) + "PartnerBirthday=1990,5,10\n");
+    Run({
+        [&] {
+            PartFlag = 1;
+            MAKEBIOWINDOW("partner", KIND_FEELING | KIND_PARTNER);
+        },
+        [&] { Click(GetDlgItem(Panel(Curve("partner")), 13), 5, 10, w16::MouseButton::Right); },
+        [&] {
+            HWND box = Dialog("Harmony");
+            ASSERT_NE(box, 0);
+            EXPECT_EQ(BoxText(box, "Your Birthday"),
+                      "Your Birthday : 1990, 05, 10\nPartner's Birthday : 1990, 05, 10\n\n"
+                      "Body : 100%,  Feeling : 100%,  Intellect : 100%");
+            Press(VK_RETURN);
+        },
+        [&] {
+            SendMessage(Curve("partner"), WM_CLOSE, 0, 0);
+            EXPECT_EQ(PartFlag, 0) << "closing the partner window ends the partner curves";
+        },
     });
 }
 

@@ -136,6 +136,27 @@ TEST_F(Commands, CloseAllTakesMinimizedWindowsAndEmptiesTheRegistry) {
     });
 }
 
+TEST_F(Commands, ArrangeIconsLinesTheMinimizedWindowsUpAtTheBottom) {
+    Run({
+        [&] { Menu("avb"); },
+        [&] {
+            ShowWindow(Curve("body"), SW_MINIMIZE);
+            MoveWindow(Curve("body"), 200, 100, 36, 36, TRUE);
+        },
+        [&] { Menu("wa"); },
+        [&] {
+            RECT icon, client;
+            GetWindowRect(Curve("body"), &icon);
+            GetClientRect(hWndClient, &client);
+            POINT corner{icon.left, icon.bottom};
+            ScreenToClient(hWndClient, &corner);
+            EXPECT_TRUE(IsIconic(Curve("body")));
+            EXPECT_LT(corner.x, 100) << "the first icon place is at the left";
+            EXPECT_GT(corner.y, client.bottom - 40) << "and at the bottom";
+        },
+    });
+}
+
 TEST_F(Commands, TileAndCascadeMoveTheWindowsButKeepTheirPanes) {
     Run({
         [&] { Menu("avb"); },

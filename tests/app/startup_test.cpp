@@ -85,5 +85,21 @@ TEST_F(Program, AStoredBirthdayOpensTheCurvesAtOnceAndADeclinedChangeKeepsIt) {
     EXPECT_EQ(IniValue("Biorhythm", "DisplayDate"), "1");
 }
 
+TEST_F(Program, ADamagedSettingsFileStartsWithTheDefaultsAndKeepsWhatIsSound) {
+    WriteIni(std::string("\x01\xff garbage\n[Biorhythm\nSuperUserBirthday=1990,13,45\n") +
+             "[Biorhythm]\nIncreaseDays=7,x\nUsers=zz,7C6050A,\n" + std::string(5000, 'x') +
+             "\n[Color]\nBioFrameColor=99\nBioColors=12\n");
+    int result = Run({
+        [&] {
+            EXPECT_NE(Dialog("Birthday"), 0) << "an impossible birthday counts as none stored";
+            EXPECT_EQ(IncArrow, 7);
+            Press(VK_ESCAPE);
+        },
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "7,0");
+    EXPECT_EQ(IniValue("Color", "BioFrameColor"), "8");
+}
+
 } // namespace
 } // namespace apptest

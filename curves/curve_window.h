@@ -1,11 +1,11 @@
-// What the curve window, its two panes and the modules that talk to them share: the kinds
-// of window, the pane ids, the private messages and the fixed geometry.
+// The curve window (an MDI child of fixed size) with its curve screen and status panel, and
+// what the modules that talk to them share: kinds, pane ids, private messages, geometry.
 //
-// Implements: CascadeX, CascadeY, MAKEBIOWINDOW, CREATEBIOWINDOW, CREATEVIEWWINDOW,
-// BIOCURVEWNDPROC, BIOCURVESCREEN, BIOCURVESTATE (status_panel.cpp), SETREPAINTBK,
-// SETREPAINTBKSTATE, REPAINTBK, ResetCurveWindows; KIND_BODY, KIND_FEELING, KIND_INTELLECT, KIND_ALL, KIND_PARTNER,
-// KIND_PARTNERDATA, ID_SCREEN, ID_STATE, ID_MARKER, WM_REDRAWCURVE, WM_REPAINTAREA,
-// WM_MOVEMARK, WM_MARKMOVED and the pane geometry.
+// Implements: MAKEBIOWINDOW, CREATEBIOWINDOW, CREATEVIEWWINDOW, BIOCURVEWNDPROC,
+// BIOCURVESCREEN, BIOCURVESTATE (status_panel.cpp), SETREPAINTBK, SETREPAINTBKSTATE,
+// REPAINTBK, CascadeX, CascadeY, ResetCurveWindows; KIND_BODY, KIND_FEELING,
+// KIND_INTELLECT, KIND_ALL, KIND_PARTNER, KIND_PARTNERDATA, ID_SCREEN, ID_STATE, ID_MARKER,
+// WM_REDRAWCURVE, WM_REPAINTAREA, WM_MOVEMARK, WM_MARKMOVED and the pane geometry.
 // Leaves out: the day information of the status panel (day_inform.h).
 #pragma once
 

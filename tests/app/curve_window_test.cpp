@@ -149,6 +149,31 @@ TEST_F(CurveWindows, ARejectedForecastDayBeepsAndFocusesTheWrongBox) {
     });
 }
 
+TEST_F(CurveWindows, SetTodayOnlyFillsTheBoxesAndAnImpossibleDayIsRefused) {
+    Run({
+        [&] { Press('N', w16::ModAlt); },
+        [&] { Type(Dialog("New Prediction"), 30000, "2002"); },
+        [&] {
+            // What the "Set today" button sends; it sits inside the group box.
+            SendMessage(Dialog("New Prediction"), WM_COMMAND, 5024, 0);
+            char year[8];
+            GetDlgItemText(Dialog("New Prediction"), 30000, year, sizeof year);
+            EXPECT_EQ(std::atoi(year), Today().year);
+            EXPECT_EQ(PredictionDay, Today()) << "only OK changes the forecast day";
+            Type(Dialog("New Prediction"), 30001, "2");
+        },
+        [&] { Type(Dialog("New Prediction"), 30002, "31"); },
+        [&] { Press(VK_RETURN); },
+        [&] {
+            HWND dialog = Dialog("New Prediction");
+            ASSERT_NE(dialog, 0);
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 30002)) << "31 February: the day box";
+            Press(VK_ESCAPE);
+        },
+        [&] { EXPECT_EQ(PredictionDay, Today()); },
+    });
+}
+
 TEST_F(CurveWindows, ClicksOnThePanelSnapTheMarkerToADay) {
     struct Case {
         int x;

@@ -86,6 +86,22 @@ TEST_F(Commands, TheToolboxStepsTheForecastDayWithinTheYearsAndTheBirthday) {
     Run(steps);
 }
 
+TEST_F(Commands, ADialogHoldsTheToolboxOffUntilItsCommandEnds) {
+    Run({
+        [&] { Menu("tt"); },
+        [&] { Press('N', w16::ModAlt); },
+        [&] {
+            ASSERT_NE(Dialog("New Prediction"), 0);
+            EXPECT_FALSE(IsWindowEnabled(hWndTool));
+            Press(VK_ESCAPE);
+        },
+        [&] {
+            EXPECT_EQ(Dialog("New Prediction"), 0);
+            EXPECT_TRUE(IsWindowEnabled(hWndTool));
+        },
+    });
+}
+
 TEST_F(Commands, TheToolsDialogSetsTheStepsAndTheBirthday) {
     WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,10\nUsers=7C6050A,7B20C1F\n");
     Run({

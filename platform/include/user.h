@@ -9,18 +9,18 @@
 // Get/SetWindowText, GetWindowTextLength, GetClassName, Get/SetWindowWord,
 // Get/SetWindowLong, SendMessage, PostMessage, PostQuitMessage, GetMessage, PeekMessage,
 // TranslateMessage, DispatchMessage, DefWindowProc, CallWindowProc, GetMessagePos,
-// GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect,
-// UpdateWindow, GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus, SetActiveWindow, GetActiveWindow, SetCapture,
-// GetCapture, ReleaseCapture, GetKeyState, GetAsyncKeyState, LoadCursor, SetCursor,
-// GetCursorPos, SetCursorPos, ClipCursor, GetClipCursor, MessageBeep,
-// GetTickCount, GetCurrentTime, GetDoubleClickTime, GetSystemMetrics, GetSysColor,
-// SetScrollRange, GetScrollRange, SetScrollPos, GetScrollPos, ShowScrollBar,
-// SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect, IntersectRect, UnionRect,
-// IsRectEmpty, PtInRect, EqualRect.
+// GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect, UpdateWindow,
+// GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus,
+// SetActiveWindow, GetActiveWindow, SetCapture, GetCapture, ReleaseCapture, GetKeyState,
+// GetAsyncKeyState, LoadCursor (the system cursors), SetCursor, GetCursorPos, SetCursorPos,
+// ClipCursor, GetClipCursor, MessageBeep, GetTickCount, GetCurrentTime, GetDoubleClickTime,
+// GetSystemMetrics, GetSysColor, SetScrollRange, GetScrollRange, SetScrollPos,
+// GetScrollPos, ShowScrollBar, SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect,
+// IntersectRect, UnionRect, IsRectEmpty, PtInRect, EqualRect.
 //
 // Left out: hooks, timers, properties, the clipboard, DDE, window placement records,
-// SetParent, ScrollWindow, carets, topmost windows (HWND_TOPMOST acts as HWND_TOP). Menus, accelerators, MDI, dialogs and
-// controls are declared by their own modules.
+// SetParent, ScrollWindow, carets, topmost windows (HWND_TOPMOST acts as HWND_TOP).
+// Menus, accelerators, MDI, dialogs, controls and resources are their own modules'.
 #pragma once
 
 #include "wintypes.h"
@@ -770,8 +770,9 @@ void ResetUser();
 // SetMenu, GetSystemMenu, DrawMenuBar, TranslateAccelerator, TranslateMDISysAccel,
 // DefFrameProc, DefMDIChildProc and the "MDICLIENT" class.
 // Left out: bitmap and owner-drawn items (MF_BITMAP, MF_OWNERDRAW, check-mark bitmaps),
-// ChangeMenu, HiliteMenuItem, TrackPopupMenu, WM_MDISETMENU's window-list items and
-// WM_MDICREATE (children are made with CreateWindow).
+// ChangeMenu, HiliteMenuItem, TrackPopupMenu, the window list's "More Windows..." past
+// nine children, and WM_MDICREATE (children are made with CreateWindow; any child of
+// the client is an MDI child).
 
 // Menu item flags; MF_BYPOSITION and the operation bits are not stored in an item.
 #define MF_INSERT 0x0000
@@ -848,10 +849,10 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // IsDialogMessage, GetDialogBaseUnits, MapDialogRect, GetNextDlgTabItem,
 // GetNextDlgGroupItem, GetDlgItemInt, SetDlgItemInt, GetDlgItemText, SetDlgItemText,
 // SendDlgItemMessage, CheckDlgButton, CheckRadioButton, IsDlgButtonChecked, MessageBox,
-// and the classes BUTTON, EDIT, STATIC, SCROLLBAR and COMBOBOX. Control styles: platform/user/resources/control_styles.h.
+// and the classes BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX and LISTBOX. Control styles: platform/user/resources/control_styles.h.
 //
 // Left out: DialogBoxIndirect, multi-line edits, undo, simple and editable combo
-// boxes, inserting and deleting combo items, and list boxes of their own.
+// boxes, inserting and deleting items, owner-drawn and multiple-selection list boxes.
 
 typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 
@@ -943,11 +944,32 @@ typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 #define CBN_SELENDOK 9
 #define CBN_SELENDCANCEL 10
 
-// Scroll bar controls
-#define SBM_SETPOS (WM_USER + 0)
-#define SBM_GETPOS (WM_USER + 1)
-#define SBM_SETRANGE (WM_USER + 2)
-#define SBM_GETRANGE (WM_USER + 3)
+// Scroll bar controls: the layer's own messages behind SetScrollPos and SetScrollRange
+// with SB_CTL (Windows 3.1 names none). SBM_SETRANGE: wParam redraw, lParam
+// MAKELPARAM(min, max); SBM_SETPOS: wParam the position, lParam redraw.
+#define SBM_SETPOS 0x00E0
+#define SBM_GETPOS 0x00E1
+#define SBM_SETRANGE 0x00E2
+#define SBM_GETRANGE 0x00E3
+
+// List boxes
+#define LB_ADDSTRING (WM_USER + 1)
+#define LB_RESETCONTENT (WM_USER + 5)
+#define LB_SETCURSEL (WM_USER + 7)
+#define LB_GETCURSEL (WM_USER + 9)
+#define LB_GETTEXT (WM_USER + 10)
+#define LB_GETTEXTLEN (WM_USER + 11)
+#define LB_GETCOUNT (WM_USER + 12)
+#define LB_SELECTSTRING (WM_USER + 13)
+#define LB_GETTOPINDEX (WM_USER + 15)
+#define LB_FINDSTRING (WM_USER + 16)
+#define LB_SETTOPINDEX (WM_USER + 24)
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
 
 // Owner drawing: lParam of WM_DRAWITEM is a far pointer to this.
 #define ODT_MENU 1

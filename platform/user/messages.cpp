@@ -2,6 +2,7 @@
 // PeekMessage in Windows' order (posted, quit, input, paint), TranslateMessage and
 // DispatchMessage.
 #include "platform/user/host.h"
+#include "platform/user/cursor.h"
 #include "platform/user/input.h"
 #include "platform/user/paint.h"
 #include "platform/user/window.h"

@@ -81,10 +81,11 @@ FrameLayout frameLayout(const FrameStyle& frame, int16_t width, int16_t height) 
 FrameLayout frameLayout(const Window& w) { return frameLayout(frameStyleOf(w), w.width(), w.height()); }
 
 void recalcClient(Window& w) {
+    HWND hwnd = w.handle;
     NCCALCSIZE_PARAMS params{};
     params.rgrc[0] = w.rect;
-    SendMessage(w.handle, WM_NCCALCSIZE, FALSE, static_cast<LPARAM>(PtrToFar(&params.rgrc[0])));
-    if (Window* self = find(w.handle)) {
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, static_cast<LPARAM>(PtrToFar(&params.rgrc[0])));
+    if (Window* self = find(hwnd)) {
         RECT c = params.rgrc[0];
         // The client area never reaches outside the window.
         c.left = std::clamp(c.left, self->rect.left, self->rect.right);

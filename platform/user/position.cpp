@@ -207,9 +207,10 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
         restacked = parent && !parent->children.empty() && parent->children.front() != hwnd;
         if (self->isChild())
             reorder(*self, insertAfter);
-        else if (insertAfter == HWND_BOTTOM)
+        else if (insertAfter == HWND_BOTTOM) {
             reorder(*self, HWND_BOTTOM);
-        else
+            restackHosts();
+        } else
             raiseWithOwned(*self);
     }
     if (flags & SWP_SHOWWINDOW) self->style |= WS_VISIBLE;
@@ -232,6 +233,7 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
     if (flags & SWP_HIDEWINDOW) {
         releaseFocusWithin(*self);
+        if (!(self = find(hwnd))) return;
         if (Window* c = find(s.capture); c && (c == self || isAncestor(*self, *c))) setCaptureWindow(0);
         if (s.active == hwnd) activateNext(*self);
     } else if (!(flags & SWP_NOACTIVATE) && nowShown) {

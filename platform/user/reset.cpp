@@ -1,5 +1,6 @@
 // ResetUser, and USER's figures for GetFreeSystemResources.
 #include "kernel.h"
+#include "platform/user/cursor.h"
 #include "platform/user/dcs.h"
 #include "platform/user/focus.h"
 #include "platform/user/input.h"
@@ -40,6 +41,7 @@ void w16::ResetUser() {
     s.last = {};
     s.backend = nullptr;
     resetInput();
+    resetCursor();
     menus::ResetMenus();
     menus::resetTracking();
     mdi::ResetMdi();

@@ -4,6 +4,7 @@
 #include "platform/user/syscommand.h"
 
 #include "platform/user/focus.h"
+#include "platform/user/cursor.h"
 #include "platform/user/input.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/position.h"

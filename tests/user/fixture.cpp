@@ -41,6 +41,7 @@ std::string messageName(UINT m) {
         {WM_CLOSE, "WM_CLOSE"},
         {WM_QUERYOPEN, "WM_QUERYOPEN"},
         {WM_ERASEBKGND, "WM_ERASEBKGND"},
+        {WM_ICONERASEBKGND, "WM_ICONERASEBKGND"},
         {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
         {WM_CTLCOLOR, "WM_CTLCOLOR"},
         {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"},

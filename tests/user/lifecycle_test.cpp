@@ -108,6 +108,25 @@ TEST_F(Lifecycle, DestroyingAChildNotifiesItsParentFirstAndRepaintsWhatItCovered
     EXPECT_EQ(GetWindow(parent, GW_CHILD), 0);
 }
 
+TEST_F(Lifecycle, AWindowMayDestroyItselfInAnyMessageOfItsCreation) {
+    const UINT messages[] = {WM_CREATE,     WM_SIZE,         WM_MOVE,       WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+                             WM_NCACTIVATE, WM_ACTIVATE,     WM_SETFOCUS,   WM_NCPAINT,    WM_ERASEBKGND,
+                             WM_WINDOWPOSCHANGED, WM_PAINT, WM_PARENTNOTIFY};
+    for (UINT victim : messages) {
+        handler = [victim](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == victim) DestroyWindow(h);
+            return std::nullopt;
+        };
+        HWND parent = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+        HWND child = make(WS_CHILD | WS_CAPTION | WS_VISIBLE, 10, 10, 100, 80, parent, 1);
+        backend.runUntilIdle();
+        EXPECT_FALSE(IsWindow(parent) && IsWindow(child)) << messageName(victim);
+        handler = nullptr;
+        if (IsWindow(parent)) DestroyWindow(parent);
+        backend.runUntilIdle();
+    }
+}
+
 TEST_F(Lifecycle, WindowRelationsFollowTheZOrder) {
     HWND parent = make(WS_OVERLAPPED, 0, 0, 300, 200);
     HWND first = make(WS_CHILD, 0, 0, 10, 10, parent, 1);

@@ -1,6 +1,8 @@
 // The non-client area: layout (client rectangles), hit testing and the Windows 3.1 look.
 #include "tests/user/fixture.h"
 
+#include "platform/user/resources/icons.h"
+
 namespace usertest {
 namespace {
 
@@ -137,6 +139,13 @@ TEST_F(NonClient, ScreenshotOfActiveAndInactiveWindows) {
              WS_VISIBLE,
          600, 60, 300, 220, 0, 0, "Inactive window");
     make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 480, 420, 59, 60, frame);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hIcon = LoadIcon(0, IDI_APPLICATION);
+    wc.lpszClassName = "Iconic";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    CreateWindow("Iconic", "Minimized", WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0,
+                 nullptr);
     SetActiveWindow(frame);
     backend.runUntilIdle();
     std::string path = pngPath("user_windows.png");

@@ -4,6 +4,7 @@
 
 #include "platform/user/ncdraw.h"
 #include "platform/user/resources/control_styles.h"
+#include "platform/user/sysmetrics.h"
 
 namespace w16::controls {
 namespace {
@@ -31,12 +32,6 @@ RECT rect(int l, int t, int r, int b) {
     return {static_cast<int16_t>(l), static_cast<int16_t>(t), static_cast<int16_t>(r), static_cast<int16_t>(b)};
 }
 
-void fillColour(HDC dc, const RECT& r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-}
-
 void drawText(HWND hwnd, HDC dc, RECT r, UINT format, bool focused) {
     char text[256];
     GetWindowText(hwnd, text, sizeof text);
@@ -56,8 +51,8 @@ void paintPush(HWND hwnd, HDC dc, const RECT& client, const Button& b, bool isDe
     RECT face = client;
     int border = isDefault ? 2 : 1;
     // The black outline leaves its corner pixels out, which rounds the button.
-    fillColour(dc, rect(face.left + 1, face.top, face.right - 1, face.bottom), GetSysColor(COLOR_WINDOWFRAME));
-    fillColour(dc, rect(face.left, face.top + 1, face.right, face.bottom - 1), GetSysColor(COLOR_WINDOWFRAME));
+    user::fillSysColour(dc, rect(face.left + 1, face.top, face.right - 1, face.bottom), COLOR_WINDOWFRAME);
+    user::fillSysColour(dc, rect(face.left, face.top + 1, face.right, face.bottom - 1), COLOR_WINDOWFRAME);
     InflateRect(&face, static_cast<int16_t>(-border), static_cast<int16_t>(-border));
     user::drawButtonFace(dc, face, b.pushed);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -98,9 +93,7 @@ void paintGroup(HWND hwnd, HDC dc, const RECT& client, HBRUSH background) {
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     RECT frame = rect(client.left, client.top + tm.tmHeight / 2, client.right, client.bottom);
-    HBRUSH black = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-    FrameRect(dc, &frame, black);
-    DeleteObject(black);
+    FrameRect(dc, &frame, user::sysColorBrush(COLOR_WINDOWFRAME));
     if (!text[0]) return;
     RECT label = rect(client.left + 8, client.top, client.right - 8, client.top + tm.tmHeight);
     DrawText(dc, text, -1, &label, DT_SINGLELINE | DT_CALCRECT);
@@ -141,10 +134,8 @@ void paint(HWND hwnd, HDC dc, const Button& b) {
     SelectObject(dc, oldFont);
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
+// Painting waits for WM_PAINT, which comes after the parent has painted beneath.
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void setPushed(HWND hwnd, Button& b, bool pushed) {
     if (b.pushed == pushed) return;
@@ -259,7 +250,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             RECT client;
             GetClientRect(hwnd, &client);
             POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
-            setPushed(hwnd, *b, PtInRect(&client, p) != FALSE);
+            // A held button repaints at every move, and so asks its parent for colours
+            // each time: a parent can follow a drag of the button by that.
+            b->pushed = PtInRect(&client, p) != FALSE;
+            redraw(hwnd);
         }
         return 0;
     case WM_LBUTTONUP: return b && b->tracking ? mouseUp(hwnd, *b) : 0;

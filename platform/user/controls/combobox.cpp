@@ -2,6 +2,7 @@
 // the list that drops below it, the CB_ messages and CBN_SELCHANGE.
 #include "platform/user/controls/controls.h"
 #include "platform/user/controls/list_model.h"
+#include "platform/user/controls/list_rows.h"
 
 #include "platform/user/ncdraw.h"
 #include "platform/user/resources/control_styles.h"
@@ -30,27 +31,15 @@ Records<ComboList> lists;
 
 int16_t s16(int v) { return static_cast<int16_t>(v); }
 
-int lineHeight(HWND combo) {
-    HDC dc = GetDC(combo);
-    HFONT old = selectFont(combo, dc);
-    TEXTMETRIC tm;
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(combo, dc);
-    return tm.tmHeight;
-}
-
-int fieldHeight(HWND combo) { return lineHeight(combo) + 6; }
+int fieldHeight(HWND combo) { return rowHeightOf(combo) + 6; }
 
 RECT buttonRect(const RECT& client) {
     int size = std::min<int>(GetSystemMetrics(SM_CXVSCROLL), client.right - client.left);
     return {s16(client.right - size), client.top, client.right, client.bottom};
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
+// Painting waits for WM_PAINT, which comes after the parent has painted beneath.
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void paintField(HWND hwnd, HDC dc, const Combo& c) {
     RECT client;
@@ -93,26 +82,12 @@ void paintField(HWND hwnd, HDC dc, const Combo& c) {
     SelectObject(dc, old);
 }
 
-int visibleRows(HWND list, int itemHeight) {
-    RECT client;
-    GetClientRect(list, &client);
-    return std::max(1, (client.bottom - client.top) / std::max(1, itemHeight));
-}
-
 // Keeps the highlighted item inside the list's rows.
 void scrollToHot(HWND combo, Combo& c) {
     if (!c.list) return;
-    int rows = visibleRows(c.list, lineHeight(combo));
-    if (c.hot >= 0 && c.hot < c.top) c.top = c.hot;
-    if (c.hot >= c.top + rows) c.top = c.hot - rows + 1;
-    c.top = std::clamp(c.top, 0, std::max(0, c.items.count() - rows));
+    c.top = topFor(c.hot, c.top, rowsShown(c.list, rowHeightOf(combo)), c.items.count());
     if (GetWindowLong(c.list, GWL_STYLE) & WS_VSCROLL) SetScrollPos(c.list, SB_VERT, s16(c.top), TRUE);
     redraw(c.list);
-}
-
-HWND topLevelOf(HWND hwnd) {
-    while (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) hwnd = GetParent(hwnd);
-    return hwnd;
 }
 
 void openList(HWND hwnd, Combo& c) {
@@ -120,7 +95,7 @@ void openList(HWND hwnd, Combo& c) {
     notifyParent(hwnd, CBN_DROPDOWN);
     RECT field;
     GetWindowRect(hwnd, &field);
-    int itemHeight = lineHeight(hwnd);
+    int itemHeight = rowHeightOf(hwnd);
     int room = std::max(itemHeight + 2, c.droppedHeight - (field.bottom - field.top));
     int rows = std::max(1, std::min(c.items.count(), (room - 2) / itemHeight));
     bool scrolls = c.items.count() > rows;
@@ -238,7 +213,10 @@ LRESULT created(HWND hwnd, Combo& c, LPARAM lParam) {
     auto* create = static_cast<const CREATESTRUCT*>(FarToPtr(lParam));
     c = Combo{ListModel((create->style & CBS_SORT) != 0)};
     c.droppedHeight = create->cy;
-    SetWindowPos(hwnd, 0, 0, 0, create->cx, s16(fieldHeight(hwnd)), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A scroll bar style is meant for the list; the field has none.
+    SetWindowLong(hwnd, GWL_STYLE, create->style & ~(WS_VSCROLL | WS_HSCROLL));
+    SetWindowPos(hwnd, 0, 0, 0, create->cx, s16(fieldHeight(hwnd)),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return 0;
 }
 
@@ -273,33 +251,10 @@ LRESULT mouseDown(HWND hwnd, Combo& c) {
 
 // ---- The list ----
 
-int itemAt(const Combo& c, int y, int itemHeight) {
-    int index = c.top + y / std::max(1, itemHeight);
-    return y >= 0 && index < c.items.count() ? index : -1;
-}
-
 void paintList(HWND list, HDC dc, HWND combo, const Combo& c) {
     RECT client;
     GetClientRect(list, &client);
-    HBRUSH background = parentColours(combo, dc, CTLCOLOR_LISTBOX);
-    FillRect(dc, &client, background);
-    HFONT old = selectFont(combo, dc);
-    int itemHeight = lineHeight(combo);
-    SetBkMode(dc, TRANSPARENT);
-    COLORREF text = GetTextColor(dc);
-    for (int i = c.top, y = 0; i < c.items.count() && y < client.bottom; ++i, y += itemHeight) {
-        RECT row = {client.left, s16(y), client.right, s16(y + itemHeight)};
-        if (i == c.hot) {
-            user::fillSysColour(dc, row, COLOR_HIGHLIGHT);
-            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        } else {
-            SetTextColor(dc, text);
-        }
-        RECT inner = row;
-        inner.left = s16(inner.left + 2);
-        DrawText(dc, c.items.item(i)->c_str(), -1, &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    SelectObject(dc, old);
+    paintRows(dc, client, c.items, c.top, c.hot, fontOf(combo), parentColours(combo, dc, CTLCOLOR_LISTBOX));
 }
 
 LRESULT listMouse(HWND list, UINT message, LPARAM lParam) {
@@ -311,7 +266,7 @@ LRESULT listMouse(HWND list, UINT message, LPARAM lParam) {
     RECT client;
     GetClientRect(list, &client);
     bool inside = PtInRect(&client, p) != FALSE;
-    int index = inside ? itemAt(*c, p.y, lineHeight(combo)) : -1;
+    int index = inside ? rowAt(c->items, c->top, p.y, rowHeightOf(combo)) : -1;
     switch (message) {
     case WM_MOUSEMOVE:
         if (index >= 0 && index != c->hot && (c->pressing || (GetKeyState(VK_LBUTTON) < 0))) {
@@ -358,7 +313,7 @@ LRESULT listScroll(HWND list, WPARAM code, LPARAM lParam) {
     ComboList* l = lists.find(list);
     Combo* c = l ? combos.find(l->combo) : nullptr;
     if (!c) return 0;
-    int rows = visibleRows(list, lineHeight(l->combo));
+    int rows = rowsShown(list, rowHeightOf(l->combo));
     int maxTop = std::max(0, c->items.count() - rows);
     switch (code) {
     case SB_LINEUP: --c->top; break;

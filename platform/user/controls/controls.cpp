@@ -33,10 +33,16 @@ void registerSystemClasses() {
     registerOne("STATIC", StaticProc, CS_PARENTDC, arrow);
     registerOne("SCROLLBAR", ScrollBarProc, CS_DBLCLKS | CS_PARENTDC, arrow);
     registerOne("COMBOBOX", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC, arrow);
+    registerOne("LISTBOX", ListBoxProc, CS_DBLCLKS | CS_PARENTDC, arrow);
     registerOne("ComboLBox", ComboListProc, CS_SAVEBITS, arrow);
     registerOne("#32770", dialogs::DialogClassProc, CS_SAVEBITS, arrow, DLGWINDOWEXTRA);
     msgbox::installOpenFilePrompt();
     registering = false;
+}
+
+HWND topLevelOf(HWND hwnd) {
+    while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+    return hwnd;
 }
 
 HBRUSH parentColours(HWND control, HDC dc, int type) {
@@ -91,6 +97,7 @@ void resetControls() {
     resetEdits();
     resetScrollBars();
     resetComboBoxes();
+    resetListBoxes();
 }
 
 } // namespace w16::controls

@@ -1,5 +1,9 @@
-// The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX) and
+// The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX, LISTBOX) and
 // what they share: colours from the parent, notifications, fonts and per-window data.
+//
+// Left out: owner-drawn and multiple-selection list boxes, multi-line edits, undo, a
+// blinking caret, and timed auto-repeat: without timers a held scroll arrow repeats as
+// mouse moves come in.
 #pragma once
 
 #include "gdi.h"
@@ -14,6 +18,9 @@ namespace w16::controls {
 // Registers every standard class and the dialog class "#32770", once per USER session
 // (after ResetUser again).
 void registerSystemClasses();
+
+// The top-level window that holds `hwnd` (itself when it is one).
+HWND topLevelOf(HWND hwnd);
 
 // WM_CTLCOLOR to the parent: selects its colours into `dc` and returns its brush.
 HBRUSH parentColours(HWND control, HDC dc, int type);
@@ -53,6 +60,7 @@ LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 // The drop-down list of a combo box.
 LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
 
@@ -61,6 +69,7 @@ void resetStatics();
 void resetEdits();
 void resetScrollBars();
 void resetComboBoxes();
+void resetListBoxes();
 void resetControls();
 
 // The in-process clipboard the edit controls cut to and paste from: the headless and

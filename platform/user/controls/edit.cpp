@@ -80,16 +80,15 @@ void paint(HWND hwnd, HDC dc, Edit& e) {
                      static_cast<int16_t>(x + widths[end]), static_cast<int16_t>(y + tm.tmHeight)};
         ExtTextOut(dc, band.left, band.top, ETO_OPAQUE, &band, text.c_str() + start, static_cast<UINT>(end - start), nullptr);
     } else if (e.focused) {
-        int caretX = x + widths[e.model.caret()];
+        // A caret after right-aligned text would fall just outside the box.
+        int caretX = std::min(x + widths[e.model.caret()], box.right - 1);
         PatBlt(dc, static_cast<int16_t>(caretX), static_cast<int16_t>(y), 1, tm.tmHeight, DSTINVERT);
     }
     SelectObject(dc, oldFont);
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
+// Painting waits for WM_PAINT, which comes after the parent has painted beneath.
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 // After the text changed: the window text follows, the parent hears EN_CHANGE.
 void changed(HWND hwnd, Edit& e) {

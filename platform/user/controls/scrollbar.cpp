@@ -74,10 +74,8 @@ void paint(HWND hwnd, HDC dc, const Bar& b) {
     }
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-    UpdateWindow(hwnd);
-}
+// Painting waits for WM_PAINT, which comes after the parent has painted beneath.
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 POINT pointOf(LPARAM lParam) { return {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))}; }
 

@@ -1,8 +1,10 @@
 // The STATIC class: left, centred, right and simple texts, frames, rectangles and icons.
 #include "platform/user/controls/controls.h"
 
+#include "platform/user/ncdraw.h"
 #include "platform/user/resources/control_styles.h"
 #include "platform/user/resources/resources.h"
+#include "platform/user/sysmetrics.h"
 
 namespace w16::controls {
 namespace {
@@ -16,10 +18,8 @@ Records<Static> statics;
 DWORD kindOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0x0F; }
 
 void fillColour(HDC dc, const RECT& r, int colourIndex, bool frame) {
-    HBRUSH brush = CreateSolidBrush(GetSysColor(static_cast<int16_t>(colourIndex)));
-    if (frame) FrameRect(dc, &r, brush);
-    else FillRect(dc, &r, brush);
-    DeleteObject(brush);
+    if (frame) FrameRect(dc, &r, user::sysColorBrush(colourIndex));
+    else user::fillSysColour(dc, r, colourIndex);
 }
 
 void drawIcon(HDC dc, const res::PictureTemplate& icon) {
@@ -110,7 +110,6 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
-        UpdateWindow(hwnd);
         return r;
     }
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;

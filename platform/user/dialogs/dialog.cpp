@@ -57,11 +57,6 @@ HFONT makeFont(const res::DialogTemplate& t) {
                       DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, t.faceName);
 }
 
-HWND topLevelOf(HWND hwnd) {
-    while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
-    return hwnd;
-}
-
 // The template's place is relative to the owner's client area, kept on the screen.
 RECT placement(const res::DialogTemplate& t, const BaseUnits& units, HWND owner, DWORD style, DWORD exStyle) {
     RECT r = unitsToPixels(0, 0, t.cx, t.cy, units);
@@ -118,15 +113,22 @@ LRESULT setDefId(HWND hwnd, Dialog& d, WORD id) {
     return TRUE;
 }
 
+// The focus comes back to the control that had it (or was given it while hidden), else
+// to the first tab stop.
+void restoreFocus(HWND hwnd, Dialog& d) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd, focus)) return;
+    if (d.savedFocus && IsChild(hwnd, d.savedFocus)) SetFocus(d.savedFocus);
+    else if (HWND first = GetNextDlgTabItem(hwnd, 0, FALSE)) focusControl(hwnd, first);
+}
+
 LRESULT activated(HWND hwnd, Dialog& d, WPARAM state) {
-    if (state == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(hwnd, focus)) d.savedFocus = focus;
-    } else if (d.savedFocus && IsWindow(d.savedFocus)) {
-        SetFocus(d.savedFocus);
-    } else if (HWND first = GetNextDlgTabItem(hwnd, 0, FALSE)) {
-        focusControl(hwnd, first);
+    if (state != WA_INACTIVE) {
+        restoreFocus(hwnd, d);
+        return 0;
     }
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd, focus)) d.savedFocus = focus;
     return 0;
 }
 
@@ -150,7 +152,7 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
     d->units = measure(d->font);
     DWORD style = t.style & ~WS_VISIBLE;
     DWORD exStyle = (t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
-    HWND ownerTop = topLevelOf(owner);
+    HWND ownerTop = controls::topLevelOf(owner);
     RECT r = placement(t, d->units, ownerTop, style, exStyle);
     const char* cls = t.windowClass ? t.windowClass : "#32770";
     HWND dialog = CreateWindowEx(exStyle, cls, t.caption ? t.caption : "", style, r.left, r.top, s16(r.right - r.left),
@@ -167,12 +169,14 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
     }
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
     if (SendMessage(dialog, WM_INITDIALOG, first, param) && first) focusControl(dialog, first);
-    if (IsWindow(dialog) && ((t.style & WS_VISIBLE) || show)) ShowWindow(dialog, SW_SHOWNORMAL);
+    // A dialog that ended while it was being made is never shown.
+    bool ended = recordOf(dialog) && recordOf(dialog)->ended;
+    if (IsWindow(dialog) && !ended && ((t.style & WS_VISIBLE) || show)) ShowWindow(dialog, SW_SHOWNORMAL);
     return IsWindow(dialog) ? dialog : 0;
 }
 
 int16_t runModal(HWND dialog, HWND owner) {
-    HWND ownerTop = topLevelOf(owner);
+    HWND ownerTop = controls::topLevelOf(owner);
     bool reenable = ownerTop && IsWindowEnabled(ownerTop);
     if (reenable) EnableWindow(ownerTop, FALSE);
     MSG msg;
@@ -197,6 +201,10 @@ int16_t runModal(HWND dialog, HWND owner) {
         DestroyWindow(dialog);
     }
     return result;
+}
+
+void saveFocus(HWND dialog, HWND control) {
+    if (Dialog* d = recordOf(dialog)) d->savedFocus = control;
 }
 
 void resetDialogRecords() {
@@ -228,7 +236,7 @@ LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: return close(hwnd);
     case WM_ACTIVATE: return d ? activated(hwnd, *d, wParam) : 0;
     case WM_SETFOCUS:
-        if (HWND first = GetNextDlgTabItem(hwnd, 0, FALSE)) focusControl(hwnd, first);
+        if (d) restoreFocus(hwnd, *d);
         return 0;
     case WM_NEXTDLGCTL: {
         HWND to = LOWORD(lParam) ? static_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);

@@ -21,6 +21,10 @@ int16_t runModal(HWND dialog, HWND owner);
 // The dialog's base units (from its font); the system font's for anything else.
 BaseUnits unitsOf(HWND dialog);
 
+// The control that gets the focus when the dialog is next activated: a hidden dialog
+// cannot take the focus yet.
+void saveFocus(HWND dialog, HWND control);
+
 void resetDialogRecords();
 
 } // namespace w16::dialogs

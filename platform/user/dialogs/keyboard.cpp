@@ -2,6 +2,7 @@
 #include "platform/user/dialogs/keyboard.h"
 
 #include "platform/user/controls/controls.h"
+#include "platform/user/dialogs/dialogs.h"
 #include "platform/user/dialogs/navigation.h"
 #include "platform/user/resources/control_styles.h"
 
@@ -158,6 +159,7 @@ bool handle(HWND dialog, const MSG& msg) {
 void focusControl(HWND dialog, HWND control) {
     if (codeOf(control) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
     SetFocus(control);
+    if (GetFocus() != control) saveFocus(dialog, control);
     showDefault(dialog, control);
 }
 

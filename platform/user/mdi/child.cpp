@@ -3,7 +3,7 @@
 
 #include "gdi.h"
 #include "platform/user/menus/track.h"
-#include "platform/user/resources/icons.h"
+#include "platform/user/nonclient.h"
 #include "platform/user/sysmetrics.h"
 
 #include <algorithm>
@@ -81,27 +81,21 @@ LRESULT CALLBACK iconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-// A minimized child shows its class icon over the client's background.
-LRESULT paintIcon(user::Window& w) {
-    HWND hwnd = w.handle;
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    if (user::Window* self = user::find(hwnd); self && self->cls->icon) DrawIcon(dc, 0, 0, self->cls->icon);
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
-LRESULT eraseUnderIcon(user::Window& w, HDC dc) {
-    user::Window* client = user::find(w.parent);
-    RECT r;
-    GetClientRect(w.handle, &r);
-    FillRect(dc, &r, user::resolveBrush(client ? client->cls->background : HBRUSH(COLOR_APPWORKSPACE + 1)));
-    return TRUE;
-}
-
 LRESULT childSysCommand(user::Window& w, WPARAM command, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (command & 0xFFF0) {
+    case SC_MOVE:
+        // A click on an icon that does not drag it opens the icon's system menu.
+        if ((w.style & WS_MINIMIZE) && (command & 0x000F) == HTCAPTION) {
+            RECT before, after;
+            GetWindowRect(hwnd, &before);
+            DefWindowProc(hwnd, WM_SYSCOMMAND, command, lParam);
+            GetWindowRect(hwnd, &after);
+            if (IsWindow(hwnd) && before.left == after.left && before.top == after.top)
+                if (user::Window* self = user::find(hwnd)) menus::trackMenus(*self, menus::MenuStart::SystemMenu, 0);
+            return 0;
+        }
+        break;
     case SC_NEXTWINDOW: return SendMessage(clientOfChild(hwnd), WM_MDINEXT, hwnd, 0);
     case SC_PREVWINDOW: return SendMessage(clientOfChild(hwnd), WM_MDINEXT, hwnd, 1);
     case SC_KEYMENU:
@@ -117,9 +111,23 @@ void trackSizeState(user::Window& w, WPARAM kind) {
     Client* c = clientOf(w.parent);
     if (!c) return;
     if (kind == SIZE_MAXIMIZED)
-        c->maximized = w.handle;
+        setMaximized(w.parent, w.handle);
     else if (c->maximized == w.handle)
-        c->maximized = 0;
+        setMaximized(w.parent, 0);
+}
+
+// Maximized, the child's client area fills the MDI client: frame and caption lie outside.
+LRESULT maximizedPlacement(user::Window& w, LPARAM lParam) {
+    LRESULT result = DefWindowProc(w.handle, WM_GETMINMAXINFO, 0, lParam);
+    MINMAXINFO* info = FarToPtr<MINMAXINFO>(static_cast<DWORD>(lParam));
+    RECT area;
+    GetClientRect(w.parent, &area);
+    user::FrameLayout insets = user::frameLayout(user::FrameStyle{w.style & ~DWORD(WS_MAXIMIZE), w.exStyle}, 100, 100);
+    int left = insets.client.left, top = insets.client.top;
+    int right = 100 - insets.client.right, bottom = 100 - insets.client.bottom;
+    info->ptMaxPosition = {static_cast<int16_t>(-left), static_cast<int16_t>(-top)};
+    info->ptMaxSize = {static_cast<int16_t>(area.right + left + right), static_cast<int16_t>(area.bottom + top + bottom)};
+    return result;
 }
 
 } // namespace
@@ -144,7 +152,7 @@ void syncIconTitle(HWND child) {
     }
     RECT r = titleRect(child, windowText(child));
     if (!title) {
-        title = CreateWindow(kIconTitleClass, "", WS_CHILD | WS_CLIPSIBLINGS, r.left, r.top,
+        title = CreateWindowEx(WS_EX_NOPARENTNOTIFY, kIconTitleClass, "", WS_CHILD | WS_CLIPSIBLINGS, r.left, r.top,
                              static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top), w->parent,
                              0, w->instance, nullptr);
         user::Window* t = user::find(title);
@@ -152,8 +160,9 @@ void syncIconTitle(HWND child) {
         // Owned by its child: GW_OWNER tells a title from the children themselves.
         t->owner = child;
     }
-    SetWindowPos(title, 0, r.left, r.top, static_cast<int16_t>(r.right - r.left), static_cast<int16_t>(r.bottom - r.top),
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Titles stay under the children, so the first child of the client is a child proper.
+    SetWindowPos(title, HWND_BOTTOM, r.left, r.top, static_cast<int16_t>(r.right - r.left),
+                 static_cast<int16_t>(r.bottom - r.top), SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(title, nullptr, TRUE);
 }
 
@@ -186,12 +195,6 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCHAR:
         if (wParam == '-') return SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, '-');
         break;
-    case WM_PAINT:
-        if (w->style & WS_MINIMIZE) return mdi::paintIcon(*w);
-        break;
-    case WM_ERASEBKGND:
-        if (w->style & WS_MINIMIZE) return mdi::eraseUnderIcon(*w, static_cast<HDC>(wParam));
-        break;
     case WM_SIZE:
         mdi::trackSizeState(*w, wParam);
         mdi::syncIconTitle(hwnd);
@@ -201,9 +204,13 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         mdi::syncIconTitle(hwnd);
         mdi::updateScrollBars(w->parent);
         break;
+    case WM_GETMINMAXINFO: return mdi::maximizedPlacement(*w, lParam);
     case WM_SETTEXT: {
         LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
         mdi::syncIconTitle(hwnd);
+        mdi::refreshWindowMenu(w->parent);
+        if (mdi::Client* c = mdi::clientOf(GetParent(hwnd)); c && c->maximized == hwnd)
+            mdi::setMaximized(GetParent(hwnd), hwnd);
         return result;
     }
     case WM_SHOWWINDOW: {

@@ -4,6 +4,7 @@
 
 #include "platform/user/mdi/mdi.h"
 
+#include <string>
 #include <vector>
 
 namespace w16::mdi {
@@ -13,7 +14,21 @@ struct Client {
     UINT firstChildId = 0;
     HWND active = 0;
     HWND maximized = 0;
+    std::vector<HWND> listOrder;  // the children as the window menu numbers them
+    int listed = 0;               // items the list has in the window menu now
+    std::string frameTitle;       // the frame's own title while a child is maximized
 };
+
+// A child became maximized, or stopped being so: the frame's title names it, and the bar
+// takes or gives back its boxes.
+void setMaximized(HWND client, HWND child);
+
+// The window menu lists up to nine children after a separator, "&1 title" and on, with
+// the commands firstChildId and up; the active child is checked.
+inline constexpr int kListedChildren = 9;
+void refreshWindowMenu(HWND client);
+// The child a window-menu command names, or 0.
+HWND childOfCommand(HWND client, UINT command);
 
 // Null when the window is no MDI client.
 Client* clientOf(HWND client);
@@ -27,8 +42,9 @@ std::vector<HWND> childrenOf(HWND client);
 void activateChild(HWND client, HWND child);
 
 // The client's scroll bars cover the extent of its children when they reach past its
-// edges, and go away when every child is inside.
-void updateScrollBars(HWND client);
+// edges, and go away when every child is inside; `leaving`, a child being destroyed,
+// counts no more.
+void updateScrollBars(HWND client, HWND leaving = 0);
 
 // The icon title of a minimized child: made, moved under the icon, or removed to match
 // the child's state.

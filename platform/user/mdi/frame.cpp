@@ -24,13 +24,11 @@ LRESULT DefFrameProc(HWND hwnd, HWND client, UINT message, WPARAM wParam, LPARAM
         if (HWND child = activeChild(client)) SendMessage(child, WM_NCACTIVATE, wParam, 0);
         break;
     case WM_COMMAND:
-        // Commands from the window menu's list name a child by its id.
-        if (w16::mdi::Client* c = w16::mdi::clientOf(client); c->firstChildId && wParam >= c->firstChildId)
-            for (HWND h : w16::mdi::childrenOf(client))
-                if (GetDlgCtrlID(h) == static_cast<int16_t>(wParam)) {
-                    SendMessage(client, WM_MDIACTIVATE, h, 0);
-                    return 0;
-                }
+        // A window-menu item names a child: it comes forward, out of its icon.
+        if (HWND child = w16::mdi::childOfCommand(client, wParam)) {
+            if (IsIconic(child)) ShowWindow(child, SW_RESTORE);
+            SendMessage(client, WM_MDIACTIVATE, child, 0);
+        }
         return 0;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == '-') {

@@ -15,6 +15,10 @@ void registerClientClass();
 bool isClient(const user::Window& w);
 bool isMdiChild(const user::Window& w);
 
+// The maximized child of the frame's MDI client, or 0: its system-menu box and restore
+// button then sit in the frame's menu bar, as its caption is out of sight.
+HWND maximizedChildOf(const user::Window& frame);
+
 // A window is being destroyed: a client forgets it, and a minimized child's icon title
 // goes with it.
 void windowDestroyed(user::Window& w);

@@ -17,14 +17,14 @@ constexpr char kPopupClass[] = "#32768";
 // One entry of the bar the loop walks: the system menu box, then the bar's items.
 struct BarEntry {
     RECT screen{};
-    bool system = false;
-    size_t index = 0;  // in the window's bar menu
+    HWND systemOf = 0;  // the window whose system menu this box opens; 0 for a bar item
+    size_t index = 0;   // in the window's bar menu
 };
 
 struct Level {
     HMENU menu = 0;
     HWND window = 0;
-    bool system = false;
+    HWND systemOf = 0;  // a system menu's window, which gets its commands
     int hot = -1;
     PopupLayout layout;
     POINT origin{};  // screen position of the content area
@@ -39,6 +39,7 @@ struct Loop {
     bool done = false;
     UINT chosenMessage = 0;
     UINT chosenId = 0;
+    HWND chosenTarget = 0;
     DWORD openedAt = 0;  // when a click opened the system menu, for the double-click
 };
 
@@ -60,21 +61,18 @@ std::vector<BarEntry> barEntries(const user::Window& w) {
     user::FrameLayout frame = user::frameLayout(w);
     if (w.style & WS_SYSMENU) {
         RECT box = (w.style & WS_MINIMIZE) ? window : offsetRect(frame.sysBox, window.left, window.top);
-        if (!IsRectEmpty(&box)) entries.push_back({box, true, 0});
+        if (!IsRectEmpty(&box)) entries.push_back({box, w.handle, 0});
     }
-    const Menu* bar = w.isChild() ? nullptr : find(w.id);
-    if (!bar || IsRectEmpty(&frame.menuBar)) return entries;
-    SystemFontMeasure font;
-    BarLayout layout = layoutBar(*bar, static_cast<int16_t>(frame.menuBar.right - frame.menuBar.left),
-                                 systemMenuMetrics(), font.measure());
-    for (size_t i = 0; i < layout.items.size(); ++i)
-        entries.push_back({offsetRect(layout.items[i], window.left + frame.menuBar.left, window.top + frame.menuBar.top),
-                           false, i});
+    if (!w.isChild() && !IsRectEmpty(&frame.menuBar))
+        if (BarBoxes boxes = barBoxes(w, frame.menuBar); boxes.child)
+            entries.push_back({offsetRect(boxes.systemBox, window.left, window.top), boxes.child, 0});
+    std::vector<RECT> items = barItemRects(w);
+    for (size_t i = 0; i < items.size(); ++i) entries.push_back({items[i], 0, i});
     return entries;
 }
 
 const Item* barItem(const Loop& loop, int entry) {
-    if (entry < 0 || entry >= static_cast<int>(loop.entries.size()) || loop.entries[entry].system) return nullptr;
+    if (entry < 0 || entry >= static_cast<int>(loop.entries.size()) || loop.entries[entry].systemOf) return nullptr;
     const Menu* bar = find(loop.bar);
     size_t index = loop.entries[entry].index;
     return bar && index < bar->items.size() ? &bar->items[index] : nullptr;
@@ -98,9 +96,9 @@ void selectBarEntry(Loop& loop, int entry) {
     repaintBar(loop);
     if (barItem(loop, entry))
         menuSelect(loop, loop.bar, static_cast<int>(loop.entries[entry].index), false);
-    else if (entry >= 0 && loop.entries[entry].system)
-        SendMessage(loop.owner, WM_MENUSELECT, ownerWindow(loop) ? systemMenuOf(*ownerWindow(loop)) : 0,
-                    MAKELPARAM(MF_POPUP | MF_SYSMENU | MF_HILITE, 0));
+    else if (entry >= 0 && loop.entries[entry].systemOf)
+        if (user::Window* w = user::find(loop.entries[entry].systemOf))
+            SendMessage(loop.owner, WM_MENUSELECT, systemMenuOf(*w), MAKELPARAM(MF_POPUP | MF_SYSMENU | MF_HILITE, 0));
 }
 
 void closeFrom(Loop& loop, size_t level) {
@@ -113,13 +111,13 @@ void closeFrom(Loop& loop, size_t level) {
 
 // Shows `menu` with its content's top left near `at`, kept on the screen; `avoid` is the
 // item it drops from, which a popup flipped upwards or leftwards must not cover.
-void openPopup(Loop& loop, HMENU menu, bool system, int indexInParent, POINT at, const RECT& avoid, bool cascade) {
-    SendMessage(loop.owner, WM_INITMENUPOPUP, menu, MAKELPARAM(indexInParent, system ? 1 : 0));
+void openPopup(Loop& loop, HMENU menu, HWND systemOf, int indexInParent, POINT at, const RECT& avoid, bool cascade) {
+    SendMessage(loop.owner, WM_INITMENUPOPUP, menu, MAKELPARAM(indexInParent, systemOf ? 1 : 0));
     const Menu* m = find(menu);
     if (!m || !IsWindow(loop.owner)) return;
     Level level;
     level.menu = menu;
-    level.system = system;
+    level.systemOf = systemOf;
     SystemFontMeasure font;
     level.layout = layoutPopup(*m, systemMenuMetrics(), font.measure());
     int border = GetSystemMetrics(SM_CXBORDER);
@@ -146,14 +144,14 @@ void openBarPopup(Loop& loop, int entry) {
     if (entry < 0 || entry >= static_cast<int>(loop.entries.size())) return;
     const BarEntry& e = loop.entries[entry];
     POINT at{e.screen.left, e.screen.bottom};
-    if (e.system) {
-        user::Window* owner = ownerWindow(loop);
-        HMENU menu = owner ? systemMenuOf(*owner) : 0;
+    if (e.systemOf) {
+        user::Window* w = user::find(e.systemOf);
+        HMENU menu = w ? systemMenuOf(*w) : 0;
         if (!menu) return;
-        updateSystemMenu(*owner, menu);
-        openPopup(loop, menu, true, 0, at, e.screen, false);
+        updateSystemMenu(*w, menu);
+        openPopup(loop, menu, e.systemOf, 0, at, e.screen, false);
     } else if (const Item* item = barItem(loop, entry); item && item->isPopup() && !item->isInactive()) {
-        openPopup(loop, item->submenu(), false, static_cast<int>(e.index), at, e.screen, false);
+        openPopup(loop, item->submenu(), 0, static_cast<int>(e.index), at, e.screen, false);
     }
 }
 
@@ -162,7 +160,7 @@ void setHot(Loop& loop, size_t level, int hot) {
     if (l.hot == hot) return;
     l.hot = hot;
     InvalidateRect(l.window, nullptr, FALSE);
-    menuSelect(loop, l.menu, hot, l.system);
+    menuSelect(loop, l.menu, hot, l.systemOf != 0);
 }
 
 const Item* hotItem(const Loop& loop, size_t level) {
@@ -178,7 +176,7 @@ void openSubmenu(Loop& loop, size_t level) {
     closeFrom(loop, level + 1);
     const Level& l = loop.popups[level];
     RECT r = offsetRect(l.layout.items[l.hot], l.origin.x, l.origin.y);
-    openPopup(loop, item->submenu(), l.system, l.hot, {r.right, r.top}, r, true);
+    openPopup(loop, item->submenu(), l.systemOf, l.hot, {r.right, r.top}, r, true);
 }
 
 // Enter or a click on the hot item of a popup: a submenu opens, a command ends the loop.
@@ -191,8 +189,10 @@ void activateHot(Loop& loop, size_t level) {
         return;
     }
     if (item->isInactive()) return;
-    loop.chosenMessage = loop.popups[level].system ? WM_SYSCOMMAND : WM_COMMAND;
+    HWND systemOf = loop.popups[level].systemOf;
+    loop.chosenMessage = systemOf ? WM_SYSCOMMAND : WM_COMMAND;
     loop.chosenId = item->id;
+    loop.chosenTarget = systemOf ? systemOf : loop.owner;
     loop.done = true;
 }
 
@@ -356,9 +356,12 @@ void onButtonDown(Loop& loop, const MSG& m) {
         return;
     }
     bool sameOpen = hit.entry == loop.barHot && !loop.popups.empty();
-    if (sameOpen && loop.entries[hit.entry].system && m.time - loop.openedAt <= GetDoubleClickTime()) {
+    HWND systemOf = loop.entries[hit.entry].systemOf;
+    if (sameOpen && systemOf && m.time - loop.openedAt <= GetDoubleClickTime()) {
+        // A double-click closes from the system-menu box and restores from an icon.
         loop.chosenMessage = WM_SYSCOMMAND;
-        loop.chosenId = SC_CLOSE;
+        loop.chosenId = IsIconic(systemOf) ? SC_RESTORE : SC_CLOSE;
+        loop.chosenTarget = systemOf;
         loop.done = true;
     } else if (sameOpen) {
         loop.done = true;
@@ -405,6 +408,17 @@ void runLoop(Loop& loop) {
     if (GetCapture() == loop.owner) ReleaseCapture();
 }
 
+// The maximized child whose restore button in the bar is under a screen point, or 0.
+HWND restoreButtonAt(const user::Window& w, LPARAM screenPoint) {
+    if (w.isChild()) return 0;
+    user::FrameLayout frame = user::frameLayout(w);
+    if (IsRectEmpty(&frame.menuBar)) return 0;
+    BarBoxes boxes = barBoxes(w, frame.menuBar);
+    RECT window = user::screenRect(w);
+    POINT p{static_cast<int16_t>(LOWORD(screenPoint)), static_cast<int16_t>(HIWORD(screenPoint))};
+    return boxes.child && inside(offsetRect(boxes.restoreBox, window.left, window.top), p) ? boxes.child : HWND(0);
+}
+
 } // namespace
 
 void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
@@ -417,8 +431,8 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
     altArmed = false;
     current = &loop;
     SendMessage(loop.owner, WM_INITMENU, loop.bar ? loop.bar : systemMenuOf(w), 0);
-    bool hasSystem = loop.entries.front().system;
-    int firstBarItem = hasSystem && loop.entries.size() > 1 ? 1 : 0;
+    int firstBarItem = 0;
+    while (firstBarItem + 1 < static_cast<int>(loop.entries.size()) && loop.entries[firstBarItem].systemOf) ++firstBarItem;
     switch (start) {
     case MenuStart::Bar: selectBarEntry(loop, firstBarItem); break;
     case MenuStart::BarPoint: {
@@ -440,12 +454,19 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
         }
         break;
     }
-    case MenuStart::SystemMenu:
-        if (hasSystem)
-            openBarWithFirstItem(loop, 0);
-        else
+    case MenuStart::SystemMenu: {
+        // detail names the window whose system menu opens: this one, or its maximized child.
+        HWND of = detail ? static_cast<HWND>(detail) : w.handle;
+        int entry = -1;
+        for (size_t e = 0; e < loop.entries.size(); ++e)
+            if (loop.entries[e].systemOf == of) entry = static_cast<int>(e);
+        if (entry < 0)
             loop.done = true;
+        else
+            openBarWithFirstItem(loop, entry);
+        loop.openedAt = GetMessageTime();
         break;
+    }
     }
     if (IsWindow(loop.owner)) runLoop(loop);
     closeFrom(loop, 0);
@@ -453,20 +474,27 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
     if (!IsWindow(loop.owner)) return;
     SendMessage(loop.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     repaintBar(loop);
-    if (loop.chosenMessage) PostMessage(loop.owner, loop.chosenMessage, static_cast<WPARAM>(loop.chosenId), 0);
+    if (loop.chosenMessage) PostMessage(loop.chosenTarget, loop.chosenMessage, static_cast<WPARAM>(loop.chosenId), 0);
 }
 
 int selectedBarItem(HWND hwnd) {
     if (!current || current->owner != hwnd || current->barHot < 0) return -1;
     const BarEntry& e = current->entries[current->barHot];
-    return e.system ? -1 : static_cast<int>(e.index);
+    return e.systemOf ? -1 : static_cast<int>(e.index);
 }
 
 void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam) {
     if ((command & 0xFFF0) == SC_MOUSEMENU) {
+        if (HWND child = restoreButtonAt(w, lParam)) {
+            SendMessage(child, WM_SYSCOMMAND, SC_RESTORE, 0);
+            return;
+        }
         trackMenus(w, MenuStart::BarPoint, lParam);
     } else if (lParam == 0) {
         trackMenus(w, MenuStart::Bar, 0);
+    } else if (lParam == '-' && mdi::isMdiChild(w) && (w.style & WS_MAXIMIZE)) {
+        // A maximized child's system menu lives in its frame's bar.
+        if (user::Window* top = user::topLevelOf(w)) trackMenus(*top, MenuStart::SystemMenu, w.handle);
     } else if (lParam == ' ' || (lParam == '-' && mdi::isMdiChild(w))) {
         trackMenus(w, MenuStart::SystemMenu, 0);
     } else {

@@ -58,14 +58,49 @@ int16_t barHeight(HMENU menu, int16_t width) {
     return layoutBar(*bar, width, systemMenuMetrics(), font.measure()).height;
 }
 
+BarBoxes barBoxes(const user::Window& frame, const RECT& bar) {
+    BarBoxes boxes;
+    boxes.items = bar;
+    boxes.child = mdi::maximizedChildOf(frame);
+    if (!boxes.child) return boxes;
+    int16_t box = GetSystemMetrics(SM_CXSIZE), row = GetSystemMetrics(SM_CYMENU);
+    boxes.systemBox = {bar.left, bar.top, static_cast<int16_t>(bar.left + box), static_cast<int16_t>(bar.top + row)};
+    boxes.restoreBox = {static_cast<int16_t>(bar.right - box), bar.top, bar.right, static_cast<int16_t>(bar.top + row)};
+    boxes.items.left = static_cast<int16_t>(boxes.systemBox.right + 1);
+    boxes.items.right = static_cast<int16_t>(boxes.restoreBox.left - 1);
+    return boxes;
+}
+
+std::vector<RECT> barItemRects(const user::Window& w) {
+    std::vector<RECT> rects;
+    const Menu* bar = w.isChild() ? nullptr : find(w.id);
+    user::FrameLayout frame = user::frameLayout(w);
+    if (!bar || IsRectEmpty(&frame.menuBar)) return rects;
+    RECT room = barBoxes(w, frame.menuBar).items;
+    SystemFontMeasure font;
+    BarLayout layout = layoutBar(*bar, static_cast<int16_t>(room.right - room.left), systemMenuMetrics(), font.measure());
+    RECT window = user::screenRect(w);
+    for (RECT r : layout.items) {
+        OffsetRect(&r, static_cast<int16_t>(window.left + room.left), static_cast<int16_t>(window.top + room.top));
+        rects.push_back(r);
+    }
+    return rects;
+}
+
 void paintBar(const user::Window& w, HDC dc, const RECT& bar) {
     user::fillSysColour(dc, bar, COLOR_MENU);
     user::fillSysColour(dc, {bar.left, bar.bottom, bar.right, static_cast<int16_t>(bar.bottom + 1)}, COLOR_WINDOWFRAME);
     const Menu* menu = find(w.id);
     if (!menu) return;
+    BarBoxes boxes = barBoxes(w, bar);
+    if (boxes.child) {
+        user::drawSysBox(dc, boxes.systemBox, true);
+        user::drawCaptionButton(dc, boxes.restoreBox, true, true, false);
+    }
     SystemFontMeasure font(dc);
-    BarLayout layout = layoutBar(*menu, static_cast<int16_t>(bar.right - bar.left), systemMenuMetrics(), font.measure());
-    drawBar(dc, *menu, layout, {bar.left, bar.top}, selectedBarItem(w.handle));
+    BarLayout layout = layoutBar(*menu, static_cast<int16_t>(boxes.items.right - boxes.items.left), systemMenuMetrics(),
+                                 font.measure());
+    drawBar(dc, *menu, layout, {boxes.items.left, boxes.items.top}, selectedBarItem(w.handle));
 }
 
 HMENU systemMenuOf(const user::Window& w) {

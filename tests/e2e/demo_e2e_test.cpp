@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,34 +18,40 @@ namespace {
 
 constexpr uint32_t kActiveCaption = 0x000080;
 constexpr uint32_t kInactiveCaption = 0xFFFFFF;
-// Logical points of the demo's layout: its frame caption, and inside the popup's client area.
+// A logical point on the demo's frame caption.
 constexpr int kFrameCaptionX = 150, kFrameCaptionY = 43;
-constexpr int kToolsClientX = 500, kToolsClientY = 100;
 // Everything the demo draws lies inside this logical area.
 constexpr int kDemoWidth = 640, kDemoHeight = 450;
 
-class DemoE2E : public ::testing::Test {
+// Each test has its own runtime folder, so demos of parallel tests never meet.
+class DemoRuntime : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Each test has its own runtime folder, so demos of parallel tests never meet.
         char pattern[] = "/tmp/demo-e2e-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         runtime_ = pattern;
         setenv("XDG_RUNTIME_DIR", pattern, 1);
         unsetenv("GDK_SCALE");
     }
-    void TearDown() override {
-        demo_.reset();
-        server_.reset();
-        std::filesystem::remove_all(runtime_);
-    }
+    void TearDown() override { std::filesystem::remove_all(runtime_); }
 
-    void startServer() {
+    std::filesystem::path runtime_;
+};
+
+class DemoE2E : public DemoRuntime {
+  protected:
+    void SetUp() override {
+        DemoRuntime::SetUp();
         std::string why;
         server_ = e2e::XServer::start(1280, 900, why);
         if (!server_) GTEST_SKIP() << why;
         if (!e2e::HaveProgram("xdotool"))
             GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    }
+    void TearDown() override {
+        demo_.reset();
+        server_.reset();
+        DemoRuntime::TearDown();
     }
 
     uint32_t logicalPixel(const w16::Surface& shot, int x, int y, int scale = 1) const {
@@ -75,20 +84,18 @@ class DemoE2E : public ::testing::Test {
         return e2e::Run({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
     }
 
-    std::filesystem::path runtime_;
     std::unique_ptr<e2e::XServer> server_;
     std::unique_ptr<e2e::Process> demo_;
 };
 
 TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
-    startServer();
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     const w16::Surface single = settledScreen();
     std::cout << "screenshot: " << e2e::SaveScreenshot(single, "demo-1x") << "\n";
-    demo_.reset();
+    EXPECT_EQ(demo_->terminate(), 0) << "SIGTERM closes the main window and the program ends";
 
     setenv("GDK_SCALE", "2", 1);
-    startDemo(2);
+    ASSERT_NO_FATAL_FAILURE(startDemo(2));
     const w16::Surface twice = settledScreen();
     std::cout << "screenshot: " << e2e::SaveScreenshot(twice, "demo-2x") << "\n";
 
@@ -106,8 +113,7 @@ TEST_F(DemoE2E, AtTwiceTheScaleEveryPixelIsACrispSquareOfTheSameScreen) {
 }
 
 TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
-    startServer();
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     const w16::Surface real = settledScreen();
 
     w16::HeadlessBackend headless{{1280, 900}};
@@ -135,8 +141,7 @@ TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
 }
 
 TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
-    startServer();
-    startDemo();
+    ASSERT_NO_FATAL_FAILURE(startDemo());
     ASSERT_EQ(e2e::Run({"xdotool", "key", "b"}), 0);
     EXPECT_TRUE(e2e::Eventually(5, [&] { return titled("Layer Demo - typed b"); }));
     ASSERT_EQ(e2e::Run({"xdotool", "key", "Escape"}), 0);
@@ -144,12 +149,16 @@ TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
 }
 
 TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
-    startServer();
-    startDemo();
-    // Clicking the popup makes it the active window; the frame's caption goes inactive.
-    ASSERT_EQ(e2e::Run({"xdotool", "mousemove", std::to_string(kToolsClientX),
-                        std::to_string(kToolsClientY), "click", "1"}),
-              0);
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+    // Another program takes the focus; the demo's frame caption goes inactive.
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window other =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 700, 500, 100, 100, 0, 0, 0);
+    XMapWindow(display, other);
+    XSync(display, False);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
     ASSERT_TRUE(e2e::Eventually(5, [&] {
         return logicalPixel(server_->screenshot(), kFrameCaptionX, kFrameCaptionY) ==
                kInactiveCaption;
@@ -161,10 +170,86 @@ TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
         return logicalPixel(server_->screenshot(), kFrameCaptionX, kFrameCaptionY) ==
                kActiveCaption;
     })) << "the first demo's frame was not activated";
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    EXPECT_NE(focus, other) << "the host's focus came back to the demo";
     EXPECT_FALSE(demo_->waitForExit(0)) << "the first demo keeps running";
+    XCloseDisplay(display);
 }
 
-TEST_F(DemoE2E, WithoutADisplayItSaysSoAndFails) {
+// The demo frame's rectangle as the host has it.
+RECT FrameOnHost() {
+    RECT r{};
+    FILE* out = popen("xdotool search --name '^Layer Demo$' getwindowgeometry --shell", "r");
+    if (!out) return r;
+    int x = 0, y = 0, width = 0, height = 0;
+    char line[128];
+    while (fgets(line, sizeof(line), out)) {
+        std::sscanf(line, "X=%d", &x);
+        std::sscanf(line, "Y=%d", &y);
+        std::sscanf(line, "WIDTH=%d", &width);
+        std::sscanf(line, "HEIGHT=%d", &height);
+    }
+    pclose(out);
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width),
+            static_cast<int16_t>(y + height)};
+}
+
+// With a real window manager the host moves and sizes the windows, through the caption and
+// frame areas the window manager reports, and the program follows.
+TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
+    if (!e2e::HaveProgram("openbox"))
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
+    ASSERT_TRUE(e2e::Eventually(10, [&] { return server_->hasWindowManager(); }));
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+
+    const auto drag = [](int fromX, int fromY, int toX, int toY) {
+        const auto at = [](int x, int y) {
+            return std::vector<std::string>{"mousemove", std::to_string(x), std::to_string(y)};
+        };
+        std::vector<std::string> command{"xdotool"};
+        for (const auto& step : {at(fromX, fromY),
+                                 {"mousedown", "1", "sleep", "0.2"},
+                                 at((fromX + toX) / 2, (fromY + toY) / 2),
+                                 {"sleep", "0.2"},
+                                 at(toX, toY),
+                                 {"sleep", "0.2", "mouseup", "1"}})
+            command.insert(command.end(), step.begin(), step.end());
+        return e2e::Run(command);
+    };
+    const auto pixel = [&](int x, int y) { return server_->screenshot().get(x, y); };
+
+    // The frame is at (40, 30)-(600, 430); its caption moves it by about (100, 80): the host
+    // may hold the first pixels of a drag back.
+    ASSERT_EQ(drag(kFrameCaptionX, kFrameCaptionY, kFrameCaptionX + 100, kFrameCaptionY + 80), 0);
+    RECT moved{};
+    EXPECT_TRUE(e2e::Eventually(5, [&] {
+        moved = FrameOnHost();
+        return moved.left > 40 + 90 && moved.top > 30 + 70;
+    })) << "the frame did not move";
+    EXPECT_EQ(moved.right - moved.left, 560);
+
+    // Its bottom-right corner sizes it; the status line, kept at the bottom of the client area
+    // by WM_SIZE, shows where the program thinks the bottom is.
+    constexpr uint32_t kButtonFace = 0xC0C0C0, kWorkspace = 0xFFFFFF;
+    const int statusX = moved.right - 40, oldStatusY = moved.bottom - 12; // clear of its text
+    ASSERT_TRUE(e2e::Eventually(5, [&] { return pixel(statusX, oldStatusY) == kButtonFace; }))
+        << "the moved frame was not shown again";
+    ASSERT_EQ(drag(moved.right - 2, moved.bottom - 2, moved.right + 58, moved.bottom + 48), 0);
+    RECT sized{};
+    EXPECT_TRUE(e2e::Eventually(5, [&] {
+        sized = FrameOnHost();
+        return sized.bottom > moved.bottom + 30 &&
+               pixel(statusX, sized.bottom - 12) == kButtonFace &&
+               pixel(statusX, oldStatusY) == kWorkspace;
+    })) << "the frame was not sized, or the program did not follow";
+    std::cout << "screenshot: " << e2e::SaveScreenshot(server_->screenshot(), "demo-openbox")
+              << "\n";
+}
+
+TEST_F(DemoRuntime, WithoutADisplayTheDemoSaysSoAndFails) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     const std::string errors = (runtime_ / "stderr").string();

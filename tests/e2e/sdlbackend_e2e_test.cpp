@@ -1,3 +1,4 @@
+#include "platform/backend/sdl/beep.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
 #include "platform/gdi/region.h"
@@ -6,11 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+#include <X11/extensions/Xfixes.h>
+#include <X11/Xlib.h>
+// X.h names an event mask CursorShape; ours is the backend's enum.
+#undef CursorShape
 
 using w16::BackendEvent;
 using w16::Region;
@@ -34,6 +44,8 @@ class SdlBackendE2E : public ::testing::Test {
         std::string why;
         server_ = e2e::XServer::start(400, 300, why);
         if (!server_) GTEST_SKIP() << why;
+        if (!e2e::HaveProgram("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
     }
     void TearDown() override {
         backend_.reset();
@@ -225,6 +237,153 @@ TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {
     backend_->clipCursor(nullptr);
 }
 
+// The X window behind a host window, through SDL's own lookup.
+Window XWindowOf(w16::HostWindow host) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* window = SDL_GetWindowFromID(host);
+    return window && SDL_GetWindowWMInfo(window, &info) ? info.info.x11.window : 0;
+}
+
+std::vector<unsigned long> Property(Display* display, Window window, const char* name, Atom& type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
+                           AnyPropertyType, &actualType, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        for (unsigned long i = 0; i < count; ++i)
+            // Xlib hands 32-bit items out as longs.
+            values.push_back(format == 32  ? reinterpret_cast<unsigned long*>(data)[i] & 0xFFFFFFFFu
+                             : format == 8 ? data[i]
+                                           : 0);
+        XFree(data);
+    }
+    type = actualType;
+    return values;
+}
+
+TEST_F(SdlBackendE2E, TitleAndIconReachTheHostForTheTaskBar) {
+    open(1);
+    const w16::HostWindow host = backend_->createWindow(kPlace, true);
+    backend_->setTitle(host, "Caf\xE9 Biorhythm");
+    Surface colour(2, 1);
+    colour.set(0, 0, 0x123456);
+    colour.set(1, 0, 0xFF0000);
+    backend_->setIcon(host, colour);
+    drain();
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Atom type = None;
+    const std::vector<unsigned long> name =
+        Property(display, XWindowOf(host), "_NET_WM_NAME", type);
+    EXPECT_EQ(std::string(name.begin(), name.end()), "Caf\xC3\xA9 Biorhythm");
+    const std::vector<unsigned long> icon =
+        Property(display, XWindowOf(host), "_NET_WM_ICON", type);
+    ASSERT_EQ(icon.size(), 4u) << "width, height, then opaque ARGB pixels";
+    EXPECT_EQ(icon[0], 2u);
+    EXPECT_EQ(icon[1], 1u);
+    EXPECT_EQ(icon[2], 0xFF123456u);
+    EXPECT_EQ(icon[3], 0xFFFF0000u);
+
+    Surface mono(1, 2, Surface::Format::Mono);
+    mono.set(0, 1, 1);
+    backend_->setIcon(host, mono);
+    drain();
+    const std::vector<unsigned long> monoIcon =
+        Property(display, XWindowOf(host), "_NET_WM_ICON", type);
+    ASSERT_EQ(monoIcon.size(), 4u);
+    EXPECT_EQ(monoIcon[2], 0xFF000000u) << "black, and opaque";
+    EXPECT_EQ(monoIcon[3], 0xFFFFFFFFu);
+    XCloseDisplay(display);
+}
+
+TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
+    open(1);
+    const w16::HostWindow below = backend_->createWindow(kPlace, true);
+    backend_->showWindow(below, true);
+    Surface picture(100, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
+    backend_->present(below, picture, Region(picture.rect()));
+    drain();
+
+    const w16::HostWindow cover = backend_->createWindow({60, 40, 120, 80}, false);
+    backend_->showWindow(cover, true);
+    Surface grey(60, 40);
+    grey.fill(0x808080);
+    backend_->present(cover, grey, Region(grey.rect()));
+    drain();
+    ASSERT_EQ(server_->screenshot().get(70, 50), 0x808080u);
+
+    backend_->showWindow(cover, false);
+    drain();
+    const Surface shot = server_->screenshot();
+    for (POINT p : {POINT{60, 40}, POINT{70, 50}, POINT{119, 79}})
+        EXPECT_EQ(shot.get(p.x, p.y), Pattern(p.x - kPlace.left, p.y - kPlace.top))
+            << p.x << "," << p.y << " was not shown again";
+}
+
+TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
+    // SDL's disk driver stands in for a sound card: it writes what it plays to a file.
+    const std::string output = ::testing::TempDir() + "beep-" + std::to_string(getpid()) + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    open(1);
+    backend_->beep(MB_ICONHAND);
+    backend_->beep(MB_ICONHAND); // dropped: the first one is still playing
+    const w16::sdl::Tone tone = w16::sdl::ToneFor(MB_ICONHAND);
+    const size_t toneBytes = 44100u * tone.milliseconds / 1000 * sizeof(int16_t);
+    const bool written = e2e::Eventually(10, [&] {
+        return std::filesystem::exists(output) && std::filesystem::file_size(output) >= toneBytes;
+    });
+    backend_.reset();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(written);
+    std::ifstream in(output, std::ios::binary);
+    std::vector<int16_t> samples(std::filesystem::file_size(output) / sizeof(int16_t));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+    std::filesystem::remove(output);
+    const auto loud = [](const std::vector<int16_t>& all) {
+        return std::count_if(all.begin(), all.end(), [](int16_t v) { return std::abs(v) > 8000; });
+    };
+    EXPECT_GT(loud(samples), 0) << "the tone is in the output";
+    EXPECT_EQ(loud(samples), loud(w16::sdl::ToneSamples(tone, 44100))) << "and played once";
+}
+
+TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    backend_->setCursorPos({kPlace.left + 20, kPlace.top + 20});
+    backend_->setCursorShape(w16::CursorShape::UpArrow);
+    drain();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 16 * scale);
+    EXPECT_EQ(image->height, 16 * scale);
+    EXPECT_EQ(image->xhot, 7 * scale) << "the hot spot is the arrow's tip";
+    EXPECT_EQ(image->yhot, 0);
+    const auto argb = [&](int x, int y) {
+        return static_cast<uint32_t>(image->pixels[y * image->width + x]);
+    };
+    EXPECT_EQ(argb(7 * scale + scale - 1, scale - 1), 0xFF000000u) << "black tip";
+    EXPECT_EQ(argb(7 * scale, 2 * scale), 0xFFFFFFFFu) << "white inside";
+    EXPECT_EQ(argb(0, 0) >> 24, 0u) << "transparent around";
+    XFree(image);
+    XCloseDisplay(display);
+}
+
 TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {
     open(1);
     const w16::HostWindow popup = backend_->createWindow({0, 0, 50, 50}, false);
@@ -238,6 +397,28 @@ TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {
     ASSERT_TRUE(waitFor(
         [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::Activated; }, event));
     EXPECT_EQ(event.window, frame);
+}
+
+TEST_F(SdlBackendE2E, ARequestToAWindowThatJustVanishedDoesNotEndTheProgram) {
+    open(1);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window gone =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = gone;
+    wake.xclient.format = 32;
+    XSendEvent(display, gone, False, NoEventMask, &wake);
+    XSync(display, False); // Xlib's own handler would end the test here
+    XCloseDisplay(display);
+    SUCCEED();
+}
+
+TEST_F(SdlBackendE2E, TheScreenSaverStaysAllowed) {
+    open(1);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(SdlBackendE2E, HostScaleFollowsXftDpiUnlessGdkScaleSaysOtherwise) {

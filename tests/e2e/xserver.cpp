@@ -58,12 +58,16 @@ Process::Process(const std::vector<std::string>& command, const std::string& err
 }
 
 Process::~Process() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    if (!waitForExit(5)) {
+    if (pid_ > 0 && !terminate()) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+}
+
+std::optional<int> Process::terminate() {
+    if (pid_ <= 0) return std::nullopt;
+    kill(pid_, SIGTERM);
+    return waitForExit(5);
 }
 
 std::optional<int> Process::waitForExit(int seconds) {
@@ -149,6 +153,23 @@ w16::Surface XServer::screenshot() const {
     }
     XCloseDisplay(display);
     return shot;
+}
+
+bool XServer::hasWindowManager() const {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (!display) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool announced =
+        XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        count == 1;
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return announced;
 }
 
 std::string SaveScreenshot(const w16::Surface& shot, const std::string& name) {

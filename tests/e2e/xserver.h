@@ -27,6 +27,9 @@ class XServer {
     // The whole screen as it is now.
     w16::Surface screenshot() const;
 
+    // True once a window manager has announced itself on the screen.
+    bool hasWindowManager() const;
+
   private:
     XServer(int pid, std::string display, int width, int height);
 
@@ -53,6 +56,8 @@ class Process {
     bool started() const { return pid_ > 0; }
     // Its exit code once it ends within about `seconds`; nullopt while it still runs.
     std::optional<int> waitForExit(int seconds);
+    // Sends SIGTERM and waits a few seconds for the exit code.
+    std::optional<int> terminate();
 
   private:
     int pid_ = -1;

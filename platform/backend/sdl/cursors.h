@@ -7,7 +7,8 @@
 
 namespace w16::sdl {
 
-// nullptr when the host cannot make the cursor; the caller owns the result.
-SDL_Cursor* MakeCursor(CursorShape shape);
+// nullptr when the host cannot make the cursor; the caller owns the result. Drawn cursors are
+// enlarged by the UI scale; the host's own come in the host's size.
+SDL_Cursor* MakeCursor(CursorShape shape, int scale);
 
 } // namespace w16::sdl

@@ -4,12 +4,14 @@
 #include "platform/backend/sdl/keys.h"
 #include "platform/backend/sdl/title.h"
 #include "platform/backend/sdl/upscale.h"
+#include "platform/backend/sdl/xerrors.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 #include "user.h"
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace w16::sdl {
@@ -22,21 +24,6 @@ int FloorDiv(int value, int divisor) {
 
 int16_t Clamp16(int value) {
     return static_cast<int16_t>(std::clamp(value, INT16_MIN, INT16_MAX));
-}
-
-SDL_HitTestResult HostHitTest(int code) {
-    switch (code) {
-    case HTCAPTION: return SDL_HITTEST_DRAGGABLE;
-    case HTLEFT: return SDL_HITTEST_RESIZE_LEFT;
-    case HTRIGHT: return SDL_HITTEST_RESIZE_RIGHT;
-    case HTTOP: return SDL_HITTEST_RESIZE_TOP;
-    case HTBOTTOM: return SDL_HITTEST_RESIZE_BOTTOM;
-    case HTTOPLEFT: return SDL_HITTEST_RESIZE_TOPLEFT;
-    case HTTOPRIGHT: return SDL_HITTEST_RESIZE_TOPRIGHT;
-    case HTBOTTOMLEFT: return SDL_HITTEST_RESIZE_BOTTOMLEFT;
-    case HTBOTTOMRIGHT: return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
-    default: return SDL_HITTEST_NORMAL;
-    }
 }
 
 // Focus moving between two windows of ours arrives as a loss followed by a gain.
@@ -56,7 +43,11 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // A click on an inactive window both activates it and reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A desktop program, not a game: the screen saver and the compositor carry on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();
@@ -157,7 +148,7 @@ void SdlBackend::setIcon(HostWindow window, const Surface& icon) {
         for (int x = 0; x < icon.width(); ++x) {
             const uint32_t value = icon.get(x, y);
             pixels[static_cast<size_t>(y) * icon.width() + x] =
-                icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value | 0xFF000000u;
+                (icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value) | 0xFF000000u;
         }
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -202,7 +193,7 @@ SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point
     if (!backend->hitTestHook_) return SDL_HITTEST_NORMAL;
     const POINT logical{Clamp16(FloorDiv(point->x, backend->scale_)),
                         Clamp16(FloorDiv(point->y, backend->scale_))};
-    return HostHitTest(backend->hitTestHook_(SDL_GetWindowID(window), logical));
+    return HitTestForHost(backend->hitTestHook_(SDL_GetWindowID(window), logical));
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
@@ -401,7 +392,7 @@ void SdlBackend::applyClip() {
 void SdlBackend::setCursorShape(CursorShape shape) {
     const auto index = static_cast<size_t>(shape);
     if (index >= cursors_.size()) return;
-    if (!cursors_[index]) cursors_[index] = MakeCursor(shape);
+    if (!cursors_[index]) cursors_[index] = MakeCursor(shape, scale_);
     if (cursors_[index]) SDL_SetCursor(cursors_[index]);
 }
 

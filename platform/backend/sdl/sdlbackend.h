@@ -9,7 +9,8 @@
 //
 // The main window is the oldest host window shown in the task bar.
 //
-// Left out: several displays (the first one is the screen), host-side minimise and maximise.
+// Left out: several displays (the first one is the screen), host-side minimise and maximise,
+// and placing windows where the host does not let programs place them (Wayland).
 #pragma once
 
 #include "platform/backend/backend.h"
@@ -84,7 +85,7 @@ class SdlBackend final : public Backend {
     HitTestHook hitTestHook_;
     bool clipped_ = false;
     RECT clip_{};
-    std::array<SDL_Cursor*, 11> cursors_{};
+    std::array<SDL_Cursor*, static_cast<size_t>(CursorShape::No) + 1> cursors_{}; // made on use
     // Hosts give a newly shown window the focus, but which window is active is the window
     // manager's call: the focus goes back, and the shown window's gain is not reported.
     HostWindow focusHolder_ = 0;

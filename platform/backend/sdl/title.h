@@ -1,5 +1,5 @@
-// Window texts as host titles. Hosts take UTF-8; a text that is not UTF-8 is taken as the
-// Windows ANSI code page's Latin-1 part, so it still shows legibly.
+// Window texts as host titles. Window texts are ANSI, whose first 256 code points the layer
+// takes as Latin-1 (as keyboard input does); hosts take UTF-8.
 #pragma once
 
 #include <string>

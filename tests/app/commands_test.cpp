@@ -5,6 +5,7 @@
 
 #include "calendar/totaldays.h"
 #include "curves/curve_data.h"
+#include "dialogs/birthday_list.h"
 #include "shell/commands.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
@@ -132,6 +133,27 @@ TEST_F(Commands, TheToolsDialogSetsTheStepsAndTheBirthday) {
     });
     EXPECT_EQ(IniValue("Biorhythm", "SuperUserBirthday"), "1970,12,31");
     EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "7,0");
+}
+
+TEST_F(Commands, ClearingTheStoredBirthdaysKeepsOnlyTheCurrentOne) {
+    WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,10\nUsers=7C6050A,7B20C1F,7C60101\n");
+    Run({
+        [&] { Menu("tt"); },
+        [&] { Click(Arrow(1002), 20, 10); },
+        [&] {
+            HWND tools = Dialog("Tools");
+            HWND list = GetDlgItem(tools, 2002);
+            EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 3);
+            // What the "&C" button sends; it sits inside its group box.
+            SendMessage(tools, WM_COMMAND, 2004, MAKELONG(GetDlgItem(tools, 2004), BN_CLICKED));
+            EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 1);
+            EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), 0);
+            EXPECT_EQ(BirthNum, 0);
+            EXPECT_EQ(BIRTH[0].year, 1990);
+            Press(VK_RETURN);
+        },
+    });
+    EXPECT_EQ(IniValue("Biorhythm", "Users"), "7C6050A");
 }
 
 TEST_F(Commands, CloseAllTakesMinimizedWindowsAndEmptiesTheRegistry) {

@@ -15,9 +15,11 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/beep.h"
+#include "platform/gdi/surface.h"
 #include "platform/kernel/result.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <SDL.h>
@@ -65,6 +67,9 @@ class SdlBackend final : public Backend {
         RECT rect{}; // logical screen rectangle
         bool inTaskbar = false;
         bool visible = false;
+        // The last frame presented, in logical pixels: SDL makes a new, blank window surface
+        // whenever the window's size changes, and that one is filled from here.
+        Surface frame{1, 1};
     };
 
     SdlBackend(int scale, Uint32 raiseEvent);
@@ -78,11 +83,23 @@ class SdlBackend final : public Backend {
     RECT hostRect(const Host& host) const;
     void applyClip();
     static SDL_HitTestResult hitTest(SDL_Window* window, const SDL_Point* point, void* self);
+    bool hostTookPress(HostWindow window, BackendEvent& event);
+    // Shows `part` of the host's frame.
+    void show(Host& host, const Region& part);
 
     int scale_;
     Uint32 raiseEvent_;
     std::map<HostWindow, Host> hosts_; // ids grow, so the oldest window comes first
     HitTestHook hitTestHook_;
+    // A press the host took for moving or sizing: where, what it hit, and when.
+    struct HostPress {
+        HostWindow window = 0;
+        POINT point{}; // screen
+        int code = 0;
+        DWORD time = 0;
+    };
+    HostPress lastAsked_, lastTaken_;
+    std::deque<BackendEvent> pending_; // events made from one host event, handed out in order
     bool clipped_ = false;
     RECT clip_{};
     std::array<SDL_Cursor*, static_cast<size_t>(CursorShape::No) + 1> cursors_{}; // made on use

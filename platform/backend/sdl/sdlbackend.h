@@ -7,7 +7,10 @@
 // clock. Also a thread-safe request to raise the program's main window, for the single
 // instance, and SIGINT/SIGTERM as a close of that window.
 //
-// The main window is the oldest host window shown in the task bar.
+// The main window is the oldest host window shown in the task bar. Each host window keeps a
+// copy of its last frame, to show again whenever the host exposes it. The host takes the
+// presses on captions and frames for itself; a double-click on a caption is handed on as the
+// clicks it was, so that it maximizes and restores as in Windows.
 //
 // Left out: several displays (the first one is the screen), host-side minimise and maximise,
 // and placing windows where the host does not let programs place them (Wayland).

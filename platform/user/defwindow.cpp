@@ -5,7 +5,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/syscommand.h"
 #include "platform/user/sysmetrics.h"
-#include "platform/user/menus/track.h"
+#include "platform/user/menus/menu_keys.h"
 
 #include <algorithm>
 #include <cstring>

@@ -107,6 +107,24 @@ void invalidateTree(Window& w) {
     for (HWND h : w.children) invalidateTree(*find(h));
 }
 
+namespace {
+
+// What an uncovered area shows must paint again at every depth, clipped children included.
+void exposeTree(Window& w, const Region& area) {
+    invalidateClient(w, area, true);
+    for (HWND h : w.children) {
+        Window* c = find(h);
+        if (!(c->style & WS_VISIBLE)) continue;
+        Region under = area;
+        under.intersect(c->rect);
+        if (under.isEmpty()) continue;
+        if (frameTouched(*c, under)) c->frameNeeded = true;
+        exposeTree(*c, inChildClient(under, *c));
+    }
+}
+
+} // namespace
+
 void exposeInParent(Window& w, const RECT& oldRect) {
     Window* parent = find(w.parent);
     if (!parent || !isShown(*parent)) return;
@@ -119,7 +137,7 @@ void exposeInParent(Window& w, const RECT& oldRect) {
         under.intersect(s->rect);
         if (under.isEmpty()) continue;
         if (frameTouched(*s, under)) s->frameNeeded = true;
-        invalidateClient(*s, inChildClient(under, *s), true);
+        exposeTree(*s, inChildClient(under, *s));
     }
 }
 

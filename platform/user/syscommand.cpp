@@ -9,7 +9,7 @@
 #include "platform/user/nonclient.h"
 #include "platform/user/position.h"
 #include "platform/user/scrollbar.h"
-#include "platform/user/menus/track.h"
+#include "platform/user/menus/menu_keys.h"
 
 #include <algorithm>
 

@@ -27,6 +27,8 @@ void setMaximized(HWND client, HWND child);
 // the commands firstChildId and up; the active child is checked.
 inline constexpr int kListedChildren = 9;
 void refreshWindowMenu(HWND client);
+// WM_MDISETMENU's new window menu: the list leaves the old one and joins the new.
+void setWindowMenu(HWND client, HMENU menu);
 // The child a window-menu command names, or 0.
 HWND childOfCommand(HWND client, UINT command);
 

@@ -1,7 +1,6 @@
 #include "platform/user/menus/track.h"
 
 #include "gdi.h"
-#include "platform/user/mdi/mdi.h"
 #include "platform/user/menus/draw.h"
 #include "platform/user/menus/window_menus.h"
 #include "platform/user/nonclient.h"
@@ -44,7 +43,6 @@ struct Loop {
 };
 
 Loop* current = nullptr;
-bool altArmed = false;
 
 RECT offsetRect(const RECT& r, int dx, int dy) {
     return {static_cast<int16_t>(r.left + dx), static_cast<int16_t>(r.top + dy), static_cast<int16_t>(r.right + dx),
@@ -408,17 +406,6 @@ void runLoop(Loop& loop) {
     if (GetCapture() == loop.owner) ReleaseCapture();
 }
 
-// The maximized child whose restore button in the bar is under a screen point, or 0.
-HWND restoreButtonAt(const user::Window& w, LPARAM screenPoint) {
-    if (w.isChild()) return 0;
-    user::FrameLayout frame = user::frameLayout(w);
-    if (IsRectEmpty(&frame.menuBar)) return 0;
-    BarBoxes boxes = barBoxes(w, frame.menuBar);
-    RECT window = user::screenRect(w);
-    POINT p{static_cast<int16_t>(LOWORD(screenPoint)), static_cast<int16_t>(HIWORD(screenPoint))};
-    return boxes.child && inside(offsetRect(boxes.restoreBox, window.left, window.top), p) ? boxes.child : HWND(0);
-}
-
 } // namespace
 
 void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
@@ -428,7 +415,6 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
     loop.bar = w.isChild() ? HMENU(0) : static_cast<HMENU>(w.id);
     loop.entries = barEntries(w);
     if (loop.entries.empty()) return;
-    altArmed = false;
     current = &loop;
     SendMessage(loop.owner, WM_INITMENU, loop.bar ? loop.bar : systemMenuOf(w), 0);
     int firstBarItem = 0;
@@ -483,49 +469,6 @@ int selectedBarItem(HWND hwnd) {
     return e.systemOf ? -1 : static_cast<int>(e.index);
 }
 
-void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam) {
-    if ((command & 0xFFF0) == SC_MOUSEMENU) {
-        if (HWND child = restoreButtonAt(w, lParam)) {
-            SendMessage(child, WM_SYSCOMMAND, SC_RESTORE, 0);
-            return;
-        }
-        trackMenus(w, MenuStart::BarPoint, lParam);
-    } else if (lParam == 0) {
-        trackMenus(w, MenuStart::Bar, 0);
-    } else if (lParam == '-' && mdi::isMdiChild(w) && (w.style & WS_MAXIMIZE)) {
-        // A maximized child's system menu lives in its frame's bar.
-        if (user::Window* top = user::topLevelOf(w)) trackMenus(*top, MenuStart::SystemMenu, w.handle);
-    } else if (lParam == ' ' || (lParam == '-' && mdi::isMdiChild(w))) {
-        trackMenus(w, MenuStart::SystemMenu, 0);
-    } else {
-        trackMenus(w, MenuStart::Mnemonic, lParam);
-    }
-}
-
-bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
-    bool repeat = (lParam & (1L << 30)) != 0;
-    user::Window* top = user::topLevelOf(w);
-    switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        altArmed = wParam == VK_MENU && (!repeat || altArmed);
-        if (wParam != VK_F10 || !top) return false;
-        SendMessage(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
-        return true;
-    case WM_SYSKEYUP:
-        if (wParam != VK_MENU || !altArmed || !top) return false;
-        altArmed = false;
-        SendMessage(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
-        return true;
-    case WM_SYSCHAR:
-        // A child passes it up, so an MDI child can take Alt+'-' for its own system menu.
-        if (w.isChild()) return SendMessage(w.parent, message, wParam, lParam), true;
-        SendMessage(w.handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-        return true;
-    }
-    return false;
-}
-
 namespace {
 
 LRESULT CALLBACK popupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -557,9 +500,6 @@ void registerPopupClass() {
     RegisterClass(&wc);
 }
 
-void resetTracking() {
-    current = nullptr;
-    altArmed = false;
-}
+void resetTracking() { current = nullptr; }
 
 } // namespace w16::menus

@@ -16,21 +16,14 @@ enum class MenuStart {
     Bar,         // the bar with its first item selected, no popup open (Alt, F10)
     BarPoint,    // the bar item or system box under a screen point, its popup open
     Mnemonic,    // the bar item with this mnemonic, its popup open
-    SystemMenu,  // the system menu open (Alt+Space, Alt+'-' for an MDI child)
+    SystemMenu,  // a system menu open (Alt+Space, Alt+'-' for an MDI child): the menu of
+                 // the window `detail` names, 0 for this one
 };
 
 void trackMenus(user::Window& w, MenuStart start, LPARAM detail);
 
 // The item of the window's bar selected by the menu loop, or -1.
 int selectedBarItem(HWND hwnd);
-
-// WM_SYSCOMMAND's SC_MOUSEMENU (lParam the screen point) and SC_KEYMENU (lParam the
-// character typed with Alt, 0 for Alt alone or F10).
-void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam);
-
-// DefWindowProc's keyboard part: Alt pressed and released alone, F10 and Alt+character
-// become SC_KEYMENU for the top-level window. True when the message was one of them.
-bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The class of the popup windows the loop shows menus in.
 void registerPopupClass();

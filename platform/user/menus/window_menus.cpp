@@ -44,6 +44,21 @@ HMENU buildSystemMenu(const user::Window& w) {
     return menu;
 }
 
+// The bar is laid out and drawn again; its height decides the client area, so a new
+// height is a new client size.
+void barChanged(user::Window& w) {
+    HWND hwnd = w.handle;
+    RECT before = w.client;
+    user::setWindowPos(w, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    user::Window* self = user::find(hwnd);
+    if (!self) return;
+    int16_t cx = static_cast<int16_t>(self->client.right - self->client.left);
+    int16_t cy = static_cast<int16_t>(self->client.bottom - self->client.top);
+    if (cx == before.right - before.left && cy == before.bottom - before.top) return;
+    WPARAM kind = (self->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (self->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(cx, cy));
+}
+
 } // namespace
 
 HMENU classMenu(const user::WindowClass& cls) {
@@ -149,15 +164,13 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
     user::Window* w = user::find(hwnd);
     if (!w || w->isChild() || (menu && !menus::find(menu))) return FALSE;
     w->id = menu;
-    // The bar's height changes the client area.
-    user::setWindowPos(*w, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    menus::barChanged(*w);
     return TRUE;
 }
 
 void DrawMenuBar(HWND hwnd) {
     user::Window* w = user::find(hwnd);
-    if (!w || w->isChild()) return;
-    user::setWindowPos(*w, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (w && !w->isChild()) menus::barChanged(*w);
 }
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {

@@ -75,6 +75,8 @@ void closeAll(HWND client) {
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     usertest::UserTest::log.push_back({hwnd, message, wParam, lParam});
+    if (usertest::UserTest::handler)
+        if (auto answer = usertest::UserTest::handler(hwnd, message, wParam, lParam)) return *answer;
     HWND client = clientOf(hwnd);
     switch (message) {
     case WM_CREATE: {

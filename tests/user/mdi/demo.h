@@ -27,6 +27,7 @@ enum Command : WORD {
 inline constexpr HINSTANCE kInstance = 0x0042;
 inline constexpr int16_t kChildWidth = 200, kChildPanesHeight = 120;
 
+// The frame logs what it receives and lets `handler` answer first, as trace windows do.
 class Demo : public usertest::UserTest {
   protected:
     void SetUp() override;

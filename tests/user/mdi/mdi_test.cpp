@@ -111,6 +111,18 @@ TEST_F(Mdi, TileFillsTheClientAndThePanesStayPut) {
     EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 }
 
+TEST_F(Mdi, HorizontalTilingCanSkipDisabledChildren) {
+    HWND one = openChild("one", 5, 5), two = openChild("two", 50, 10), three = openChild("three", 100, 20);
+    EnableWindow(two, FALSE);
+    RECT kept = rectInClient(two);
+    SendMessage(client, WM_MDITILE, MDITILE_HORIZONTAL | MDITILE_SKIPDISABLED, 0);
+    RECT area = clientArea(client);
+    std::vector<RECT> expected = w16::mdi::tileRects(2, area.right, area.bottom, true);
+    EXPECT_TRUE(sameRect(rectInClient(three), expected[0]));
+    EXPECT_TRUE(sameRect(rectInClient(one), expected[1]));
+    EXPECT_TRUE(sameRect(rectInClient(two), kept));
+}
+
 TEST_F(Mdi, ArrangeIconsPutsIconsInSlotsAndTheirTitlesFollow) {
     HWND one = openChild("one", 5, 5), two = openChild("two", 50, 10);
     openChild("three", 100, 20);
@@ -351,6 +363,26 @@ TEST_F(Mdi, AMaximizedChildFillsTheClientAndLendsTheFrameItsBoxes) {
     backend.click(x, (bar.top + bar.bottom) / 2);
     pump();
     EXPECT_FALSE(IsZoomed(child));
+
+    // And so does WM_MDIRESTORE.
+    SendMessage(client, WM_MDIMAXIMIZE, child, 0);
+    ASSERT_TRUE(IsZoomed(child));
+    SendMessage(client, WM_MDIRESTORE, child, 0);
+    EXPECT_FALSE(IsZoomed(child));
+    EXPECT_TRUE(sameRect(rectInClient(child), before));
+}
+
+TEST_F(Mdi, MinimizingAChildRepaintsThePaneItCovered) {
+    HWND under = openChild("under", 0, 0);
+    HWND over = openChild("over", 30, 30);
+    RECT pane, r;
+    GetWindowRect(GetDlgItem(under, 10), &pane);
+    GetWindowRect(over, &r);
+    POINT inCaption{static_cast<int16_t>(r.left + 60), static_cast<int16_t>(r.top + 5)};
+    ASSERT_TRUE(PtInRect(&pane, inCaption));
+    ShowWindow(over, SW_MINIMIZE);
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(inCaption.x, inCaption.y), usertest::px(GetSysColor(COLOR_WINDOW)));
 }
 
 TEST_F(Mdi, ScreenshotOfCascadedChildrenAnIconAndAnOpenMenu) {

@@ -60,6 +60,32 @@ TEST_F(MenuLoop, TheClassMenuIsTheFramesBarAndHelpSitsAtTheRightEnd) {
     for (size_t i = 1; i + 1 < items.size(); ++i) EXPECT_EQ(items[i].left, items[i - 1].right);
 }
 
+TEST_F(MenuLoop, SetMenuChangesTheBarAndTheWindowTakesItsMenuAlong) {
+    HMENU classMenu = bar();
+    RECT with;
+    GetClientRect(frame, &with);
+    ASSERT_TRUE(SetMenu(frame, 0));
+    RECT without;
+    GetClientRect(frame, &without);
+    EXPECT_EQ(without.bottom - with.bottom, GetSystemMetrics(SM_CYMENU) + 1);
+    RECT inner;
+    GetClientRect(client, &inner);
+    EXPECT_EQ(inner.bottom, without.bottom);  // the frame heard WM_SIZE and resized its client
+    EXPECT_TRUE(barItems().empty());
+    EXPECT_TRUE(IsMenu(classMenu));  // taken off, it is the program's again
+    EXPECT_FALSE(SetMenu(frame, 0x1234));
+
+    HMENU other = CreateMenu();
+    AppendMenu(other, MF_STRING, 7, "&Only");
+    ASSERT_TRUE(SetMenu(frame, other));
+    EXPECT_EQ(GetMenu(frame), other);
+    EXPECT_EQ(barItems().size(), 1u);
+    DestroyWindow(frame);
+    EXPECT_FALSE(IsMenu(other));
+    EXPECT_TRUE(IsMenu(classMenu));
+    DestroyMenu(classMenu);
+}
+
 TEST_F(MenuLoop, ANarrowFrameWrapsTheBarAndTheClientShrinks) {
     RECT wide;
     GetClientRect(frame, &wide);
@@ -199,6 +225,45 @@ TEST_F(MenuLoop, TheToolItemTogglesByPosition) {
     EXPECT_STREQ(text, "Show &tool");
 }
 
+TEST_F(MenuLoop, TheSystemBoxOpensTheSystemMenuAndADoubleClickCloses) {
+    RECT window;
+    GetWindowRect(frame, &window);
+    int16_t x = static_cast<int16_t>(window.left + GetSystemMetrics(SM_CXFRAME) + 4);
+    int16_t y = static_cast<int16_t>(window.top + GetSystemMetrics(SM_CYFRAME) + 4);
+    backend.click(x, y);
+    HMENU system = GetSystemMenu(frame, FALSE);
+    run({[&] {
+        ASSERT_EQ(popups().size(), 1u);
+        // Greyed by the frame's state: it is neither minimized nor maximized.
+        EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
+        EXPECT_EQ(GetMenuState(system, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_ENABLED));
+    }});
+    auto init = of(frame, WM_INITMENUPOPUP);
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].wParam, system);
+    EXPECT_EQ(HIWORD(init[0].lParam), 1);
+    EXPECT_TRUE(IsWindow(frame));
+    backend.doubleClick(x, y);
+    pump();
+    EXPECT_FALSE(IsWindow(frame));
+}
+
+TEST_F(MenuLoop, APopupNearTheScreensEdgesStaysOnTheScreen) {
+    // The frame's bar sits at the bottom right: the Curve popup cannot drop below it.
+    MoveWindow(frame, 1024 - 300, 768 - 60, 300, 60, TRUE);
+    backend.runUntilIdle();
+    RECT item = barItems()[kCurve];
+    clickBar(kCurve);
+    RECT shown{};
+    run({[&] {
+        ASSERT_EQ(popups().size(), 1u);
+        GetWindowRect(popups()[0], &shown);
+    }});
+    EXPECT_LE(shown.right, 1024);
+    EXPECT_LE(shown.bottom, item.top);  // flipped above its bar item
+    EXPECT_EQ(shown.left, item.left);
+}
+
 TEST_F(MenuLoop, APopupDrawsHighlightGreyTextAndCheckMarks) {
     HMENU curve = popupOf(kCurve);
     CheckMenuItem(curve, IDM_OPEN, MF_BYCOMMAND | MF_CHECKED);
@@ -256,6 +321,24 @@ TEST_F(MenuLoop, AcceleratorsSendTheirCommands) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(HIWORD(sent[0].lParam), 1);
 }
+
+// The owner destroys itself on one of the loop's messages; the loop ends cleanly.
+class MenuLoopOwnerGone : public MenuLoop, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(MenuLoopOwnerGone, TheLoopEndsAndItsPopupsGo) {
+    UINT fatal = GetParam();
+    handler = [fatal](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == fatal) DestroyWindow(hwnd);
+        return std::nullopt;
+    };
+    clickBar(kWindow);
+    pump();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_TRUE(popups().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MenuLoopOwnerGone,
+                         ::testing::Values(UINT(WM_INITMENU), UINT(WM_INITMENUPOPUP), UINT(WM_MENUSELECT)));
 
 } // namespace
 } // namespace demo

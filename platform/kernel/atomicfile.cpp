@@ -1,6 +1,7 @@
 #include "platform/kernel/atomicfile.h"
 
 #include "platform/kernel/paths.h"
+#include "platform/kernel/write_all.h"
 
 #include <cerrno>
 #include <climits>
@@ -47,18 +48,6 @@ bool WriteProtected(const std::string& path) {
     return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
 // One replacement in progress; a failure cleans up whatever was made so far.
 class Replacement {
   public:
@@ -75,7 +64,7 @@ class Replacement {
             return fail("cannot create a temporary file beside");
         }
         ::fchmod(fd_, ModeFor(target_));
-        if (!step(WriteStep::Write) || !WriteAll(fd_, contents)) return fail("cannot write");
+        if (!step(WriteStep::Write) || !WriteAll(fd_, contents.data(), contents.size())) return fail("cannot write");
         if (!step(WriteStep::Sync) || ::fsync(fd_) != 0) return fail("cannot flush");
         if (!step(WriteStep::Close) || ::close(std::exchange(fd_, -1)) != 0) return fail("cannot close");
         if (!step(WriteStep::Rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0)

@@ -6,6 +6,7 @@
 #include "platform/kernel/handles.h"
 #include "platform/kernel/internal.h"
 #include "platform/kernel/paths.h"
+#include "platform/kernel/write_all.h"
 
 #include <cerrno>
 #include <climits>
@@ -215,15 +216,7 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count) {
         off_t at = ::lseek(f->fd, 0, SEEK_CUR);
         return at >= 0 && ::ftruncate(f->fd, at) == 0 ? 0 : static_cast<UINT>(HFILE_ERROR);
     }
-    const auto* in = static_cast<const char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        ssize_t n = ::write(f->fd, in + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return static_cast<UINT>(HFILE_ERROR);
-        done = static_cast<UINT>(done + n);
-    }
-    return done;
+    return w16::WriteAll(f->fd, buffer, count) ? count : static_cast<UINT>(HFILE_ERROR);
 }
 
 LONG _llseek(HFILE file, LONG offset, int16_t origin) {

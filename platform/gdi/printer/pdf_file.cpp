@@ -2,6 +2,7 @@
 
 #include "platform/gdi/fonts.h"
 #include "platform/kernel/paths.h"
+#include "platform/kernel/write_all.h"
 
 #include <algorithm>
 
@@ -125,14 +126,7 @@ Result<std::string> WriteNewPdf(const std::string& folder, const std::string& fi
     int fd = mkstemp(temporary.data());
     if (fd < 0) return Error{"cannot write in " + folder + ": " + std::strerror(errno)};
     fchmod(fd, 0666 & ~CurrentUmask());
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    bool complete = written == bytes.size() && fsync(fd) == 0;
+    bool complete = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 || !complete) {
         unlink(temporary.c_str());

@@ -1,7 +1,7 @@
 #include "platform/kernel/atomicfile.h"
 
 #include "platform/kernel/paths.h"
-#include "platform/kernel/write_all.h"
+#include "platform/kernel/host_io.h"
 
 #include <cerrno>
 #include <climits>

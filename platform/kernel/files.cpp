@@ -4,16 +4,15 @@
 // present in the system directory for OF_EXIST.
 #include "kernel.h"
 #include "platform/kernel/handles.h"
+#include "platform/kernel/host_io.h"
 #include "platform/kernel/internal.h"
 #include "platform/kernel/paths.h"
-#include "platform/kernel/write_all.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,18 +62,10 @@ int AccessFlags(UINT mode) {
     }
 }
 
-// Opens a regular file; a folder is refused, since reading it would only fail later.
 HFILE Open(const std::string& path, int flags, mode_t permissions, UINT* error) {
-    // Non-blocking, so that a pipe in the file's place cannot hang the open.
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions);
+    int fd = w16::OpenRegularFile(path, flags, permissions);
     if (fd < 0) {
         *error = ErrorCode(errno);
-        return HFILE_ERROR;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        *error = kAccessDenied;
         return HFILE_ERROR;
     }
     HFILE file = static_cast<HFILE>(Files().add(std::make_unique<OpenedFile>(fd)));

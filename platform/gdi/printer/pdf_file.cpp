@@ -2,7 +2,7 @@
 
 #include "platform/gdi/fonts.h"
 #include "platform/kernel/paths.h"
-#include "platform/kernel/write_all.h"
+#include "platform/kernel/host_io.h"
 
 #include <algorithm>
 

@@ -36,9 +36,7 @@ std::string TargetOf(const std::string& path) {
 mode_t ModeFor(const std::string& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return NewFileMode();
 }
 
 // Renaming over a file would bypass its write protection, which writing in place obeys.

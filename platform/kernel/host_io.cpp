@@ -31,4 +31,10 @@ bool WriteAll(int fd, const void* data, size_t size) {
     return true;
 }
 
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace w16

@@ -1,5 +1,5 @@
 // Host file descriptors as the layer uses them: regular files opened without blocking,
-// and whole buffers written.
+// whole buffers written, and the mode of a file made by hand (mkstemp makes it private).
 #pragma once
 
 #include <cstddef>
@@ -16,5 +16,8 @@ int OpenRegularFile(const std::string& path, int flags, mode_t permissions = 0);
 // Writes all of a buffer, as write(2) may take only part of it or be interrupted. False
 // when the system takes no more of it; errno then tells why.
 bool WriteAll(int fd, const void* data, size_t size);
+
+// 0666 less the umask: the mode open(2) would give a new file.
+mode_t NewFileMode();
 
 } // namespace w16

@@ -50,13 +50,6 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     return 0;
 }
 
-// mkstemp makes the file private; a document gets the user's usual permissions.
-mode_t CurrentUmask() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
 std::string NumberedName(const std::string& fileName, int number) {
     if (number == 1) return fileName;
     size_t dot = fileName.rfind('.');
@@ -125,7 +118,8 @@ Result<std::string> WriteNewPdf(const std::string& folder, const std::string& fi
     std::string temporary = folder + "/.pdf-XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) return Error{"cannot write in " + folder + ": " + std::strerror(errno)};
-    fchmod(fd, 0666 & ~CurrentUmask());
+    // mkstemp makes the file private; a document gets the user's usual permissions.
+    fchmod(fd, NewFileMode());
     bool complete = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 || !complete) {

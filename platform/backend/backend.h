@@ -54,7 +54,8 @@ struct BackendEvent {
         KeyUp,
         Text,        // characters typed, after the KeyDown that produced them
         Close,       // the host asks to close `window`
-        Activated,   // the host gave `window` the input focus
+        Activated,   // the host gave `window` the input focus (heeded when the program was
+                     // not active: among its own windows, activation follows clicks and calls)
         FocusLost,   // no window of this program has the host's focus any more
         Moved,       // the host moved or resized `window`; its new place is in `rect`
     };

@@ -9,18 +9,18 @@
 // Get/SetWindowText, GetWindowTextLength, GetClassName, Get/SetWindowWord,
 // Get/SetWindowLong, SendMessage, PostMessage, PostQuitMessage, GetMessage, PeekMessage,
 // TranslateMessage, DispatchMessage, DefWindowProc, CallWindowProc, GetMessagePos,
-// GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect,
-// UpdateWindow, GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus, SetActiveWindow, GetActiveWindow, SetCapture,
-// GetCapture, ReleaseCapture, GetKeyState, GetAsyncKeyState, LoadCursor, SetCursor,
-// GetCursorPos, SetCursorPos, ClipCursor, GetClipCursor, MessageBeep,
-// GetTickCount, GetCurrentTime, GetDoubleClickTime, GetSystemMetrics, GetSysColor,
-// SetScrollRange, GetScrollRange, SetScrollPos, GetScrollPos, ShowScrollBar,
-// SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect, IntersectRect, UnionRect,
-// IsRectEmpty, PtInRect, EqualRect.
+// GetMessageTime, InSendMessage, WaitMessage, InvalidateRect, ValidateRect, UpdateWindow,
+// GetUpdateRect, BeginPaint, EndPaint, GetDC, GetWindowDC, ReleaseDC, SetFocus, GetFocus,
+// SetActiveWindow, GetActiveWindow, SetCapture, GetCapture, ReleaseCapture, GetKeyState,
+// GetAsyncKeyState, LoadCursor (the system cursors), SetCursor, GetCursorPos, SetCursorPos,
+// ClipCursor, GetClipCursor, MessageBeep, GetTickCount, GetCurrentTime, GetDoubleClickTime,
+// GetSystemMetrics, GetSysColor, SetScrollRange, GetScrollRange, SetScrollPos,
+// GetScrollPos, ShowScrollBar, SetRect, SetRectEmpty, CopyRect, InflateRect, OffsetRect,
+// IntersectRect, UnionRect, IsRectEmpty, PtInRect, EqualRect.
 //
 // Left out: hooks, timers, properties, the clipboard, DDE, window placement records,
-// SetParent, ScrollWindow, carets. Menus, accelerators, MDI, dialogs and
-// controls are declared by their own modules.
+// SetParent, ScrollWindow, carets, topmost windows (HWND_TOPMOST acts as HWND_TOP).
+// Menus, accelerators, MDI, dialogs, controls and resources are their own modules'.
 #pragma once
 
 #include "wintypes.h"
@@ -336,6 +336,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define HWND_TOPMOST ((HWND)-1)
 #define HWND_NOTOPMOST ((HWND)-2)
 #define HWND_DESKTOP ((HWND)0)
+#define HWND_BROADCAST ((HWND)0xFFFF)
 
 // GetWindow
 #define GW_HWNDFIRST 0
@@ -759,4 +760,267 @@ namespace w16 {
 // queue, forgets activation, focus, capture, key state and cursor confinement, and
 // detaches the backend: each test starts with no windows and attaches its own backend.
 void ResetUser();
+} // namespace w16
+
+// ---- Menus, accelerators and MDI (platform/user/menus, platform/user/mdi) ----
+//
+// Implemented: CreateMenu, CreatePopupMenu, DestroyMenu, IsMenu, LoadMenu, AppendMenu,
+// InsertMenu, ModifyMenu, DeleteMenu, RemoveMenu, GetSubMenu, GetMenuItemCount,
+// GetMenuItemID, GetMenuState, GetMenuString, CheckMenuItem, EnableMenuItem, GetMenu,
+// SetMenu, GetSystemMenu, DrawMenuBar, TranslateAccelerator, TranslateMDISysAccel,
+// DefFrameProc, DefMDIChildProc and the "MDICLIENT" class.
+// Left out: bitmap and owner-drawn items (MF_BITMAP, MF_OWNERDRAW, check-mark bitmaps),
+// ChangeMenu, HiliteMenuItem, TrackPopupMenu, the window list's "More Windows..." past
+// nine children, and WM_MDICREATE (children are made with CreateWindow; any child of
+// the client is an MDI child).
+
+// Menu item flags; MF_BYPOSITION and the operation bits are not stored in an item.
+#define MF_INSERT 0x0000
+#define MF_CHANGE 0x0080
+#define MF_APPEND 0x0100
+#define MF_DELETE 0x0200
+#define MF_REMOVE 0x1000
+#define MF_BYCOMMAND 0x0000
+#define MF_BYPOSITION 0x0400
+#define MF_SEPARATOR 0x0800
+#define MF_ENABLED 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_UNCHECKED 0x0000
+#define MF_CHECKED 0x0008
+#define MF_USECHECKBITMAPS 0x0200
+#define MF_STRING 0x0000
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_POPUP 0x0010
+#define MF_MENUBARBREAK 0x0020
+#define MF_MENUBREAK 0x0040
+#define MF_UNHILITE 0x0000
+#define MF_HILITE 0x0080
+#define MF_SYSMENU 0x2000
+#define MF_HELP 0x4000
+#define MF_MOUSESELECT 0x8000
+
+// MDI
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
+#define MDITILE_SKIPDISABLED 0x0002
+#define MDIS_ALLCHILDSTYLES 0x0001
+
+// lpCreateParams of the MDI client's CREATESTRUCT.
+struct CLIENTCREATESTRUCT {
+    HMENU hWindowMenu;
+    UINT idFirstChild;
+};
+typedef CLIENTCREATESTRUCT* LPCLIENTCREATESTRUCT;
+
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL IsMenu(HMENU menu);
+HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
+BOOL AppendMenu(HMENU menu, UINT flags, UINT idNewItem, LPCSTR newItem);
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem);
+BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT idNewItem, LPCSTR newItem);
+BOOL DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags);
+HMENU GetSubMenu(HMENU menu, int16_t position);
+int16_t GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int16_t position);
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+int16_t GetMenuString(HMENU menu, UINT item, LPSTR buffer, int16_t bufferMax, UINT flags);
+BOOL CheckMenuItem(HMENU menu, UINT item, UINT check);
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+HMENU GetMenu(HWND hwnd);
+BOOL SetMenu(HWND hwnd, HMENU menu);
+HMENU GetSystemMenu(HWND hwnd, BOOL revert);
+void DrawMenuBar(HWND hwnd);
+
+int16_t TranslateAccelerator(HWND hwnd, HACCEL accel, LPMSG msg);
+BOOL TranslateMDISysAccel(HWND client, LPMSG msg);
+
+LRESULT DefFrameProc(HWND hwnd, HWND client, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- Dialogs, standard controls and message boxes ----
+//
+// Implemented by platform/user/dialogs, controls and messagebox: DialogBox,
+// DialogBoxParam, CreateDialog, CreateDialogParam, EndDialog, DefDlgProc,
+// IsDialogMessage, GetDialogBaseUnits, MapDialogRect, GetNextDlgTabItem,
+// GetNextDlgGroupItem, GetDlgItemInt, SetDlgItemInt, GetDlgItemText, SetDlgItemText,
+// SendDlgItemMessage, CheckDlgButton, CheckRadioButton, IsDlgButtonChecked, MessageBox,
+// and the classes BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX and LISTBOX. Control styles: platform/user/resources/control_styles.h.
+//
+// Left out: DialogBoxIndirect, multi-line edits, undo, simple and editable combo
+// boxes, inserting and deleting items, owner-drawn and multiple-selection list boxes.
+
+typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+
+// Dialog window words
+#define DWL_MSGRESULT 0
+#define DWL_DLGPROC 4
+#define DWL_USER 8
+#define DLGWINDOWEXTRA 30
+
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
+// WM_GETDLGCODE
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+
+// Buttons
+#define BM_GETCHECK (WM_USER + 0)
+#define BM_SETCHECK (WM_USER + 1)
+#define BM_GETSTATE (WM_USER + 2)
+#define BM_SETSTATE (WM_USER + 3)
+#define BM_SETSTYLE (WM_USER + 4)
+#define BN_CLICKED 0
+#define BN_PAINT 1
+#define BN_HILITE 2
+#define BN_UNHILITE 3
+#define BN_DISABLE 4
+#define BN_DOUBLECLICKED 5
+#define BST_UNCHECKED 0
+#define BST_CHECKED 1
+#define BST_INDETERMINATE 2
+#define BST_PUSHED 0x0004
+#define BST_FOCUS 0x0008
+
+// Edits
+#define EM_GETSEL (WM_USER + 0)
+#define EM_SETSEL (WM_USER + 1)
+#define EM_GETRECT (WM_USER + 2)
+#define EM_REPLACESEL (WM_USER + 18)
+#define EM_LIMITTEXT (WM_USER + 21)
+#define EN_SETFOCUS 0x0100
+#define EN_KILLFOCUS 0x0200
+#define EN_CHANGE 0x0300
+#define EN_UPDATE 0x0400
+#define EN_ERRSPACE 0x0500
+#define EN_MAXTEXT 0x0501
+
+// Statics
+#define STM_SETICON (WM_USER + 0)
+#define STM_GETICON (WM_USER + 1)
+
+// Combo boxes
+#define CB_GETEDITSEL (WM_USER + 0)
+#define CB_LIMITTEXT (WM_USER + 1)
+#define CB_SETEDITSEL (WM_USER + 2)
+#define CB_ADDSTRING (WM_USER + 3)
+#define CB_GETCOUNT (WM_USER + 6)
+#define CB_GETCURSEL (WM_USER + 7)
+#define CB_GETLBTEXT (WM_USER + 8)
+#define CB_GETLBTEXTLEN (WM_USER + 9)
+#define CB_RESETCONTENT (WM_USER + 11)
+#define CB_FINDSTRING (WM_USER + 12)
+#define CB_SELECTSTRING (WM_USER + 13)
+#define CB_SETCURSEL (WM_USER + 14)
+#define CB_SHOWDROPDOWN (WM_USER + 15)
+#define CB_GETDROPPEDSTATE (WM_USER + 23)
+#define CB_OKAY 0
+#define CB_ERR (-1)
+#define CB_ERRSPACE (-2)
+#define CBN_ERRSPACE (-1)
+#define CBN_SELCHANGE 1
+#define CBN_DBLCLK 2
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_EDITUPDATE 6
+#define CBN_DROPDOWN 7
+#define CBN_CLOSEUP 8
+#define CBN_SELENDOK 9
+#define CBN_SELENDCANCEL 10
+
+// Scroll bar controls: the layer's own messages behind SetScrollPos and SetScrollRange
+// with SB_CTL (Windows 3.1 names none). SBM_SETRANGE: wParam redraw, lParam
+// MAKELPARAM(min, max); SBM_SETPOS: wParam the position, lParam redraw.
+#define SBM_SETPOS 0x00E0
+#define SBM_GETPOS 0x00E1
+#define SBM_SETRANGE 0x00E2
+#define SBM_GETRANGE 0x00E3
+
+// List boxes
+#define LB_ADDSTRING (WM_USER + 1)
+#define LB_RESETCONTENT (WM_USER + 5)
+#define LB_SETCURSEL (WM_USER + 7)
+#define LB_GETCURSEL (WM_USER + 9)
+#define LB_GETTEXT (WM_USER + 10)
+#define LB_GETTEXTLEN (WM_USER + 11)
+#define LB_GETCOUNT (WM_USER + 12)
+#define LB_SELECTSTRING (WM_USER + 13)
+#define LB_GETTOPINDEX (WM_USER + 15)
+#define LB_FINDSTRING (WM_USER + 16)
+#define LB_SETTOPINDEX (WM_USER + 24)
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
+
+// Owner drawing: lParam of WM_DRAWITEM is a far pointer to this.
+#define ODT_MENU 1
+#define ODT_LISTBOX 2
+#define ODT_COMBOBOX 3
+#define ODT_BUTTON 4
+#define ODA_DRAWENTIRE 0x0001
+#define ODA_SELECT 0x0002
+#define ODA_FOCUS 0x0004
+#define ODS_SELECTED 0x0001
+#define ODS_GRAYED 0x0002
+#define ODS_DISABLED 0x0004
+#define ODS_CHECKED 0x0008
+#define ODS_FOCUS 0x0010
+struct DRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    DWORD itemData;
+};
+typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
+
+int16_t DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
+int16_t DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
+HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
+void EndDialog(HWND dialog, int16_t result);
+LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL IsDialogMessage(HWND dialog, LPMSG msg);
+DWORD GetDialogBaseUnits();
+void MapDialogRect(HWND dialog, LPRECT rect);
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+
+UINT GetDlgItemInt(HWND dialog, int16_t id, BOOL* translated, BOOL isSigned);
+void SetDlgItemInt(HWND dialog, int16_t id, UINT value, BOOL isSigned);
+int16_t GetDlgItemText(HWND dialog, int16_t id, LPSTR buffer, int16_t bufferSize);
+void SetDlgItemText(HWND dialog, int16_t id, LPCSTR text);
+LRESULT SendDlgItemMessage(HWND dialog, int16_t id, UINT message, WPARAM wParam, LPARAM lParam);
+void CheckDlgButton(HWND dialog, int16_t id, UINT check);
+void CheckRadioButton(HWND dialog, int16_t firstId, int16_t lastId, int16_t checkId);
+UINT IsDlgButtonChecked(HWND dialog, int16_t id);
+
+int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+namespace w16 {
+// Forgets every dialog and the in-process clipboard the edit controls share.
+void ResetDialogs();
 } // namespace w16

@@ -2,6 +2,7 @@
 // class words and longs.
 #include "platform/user/classes.h"
 
+#include "platform/user/controls/controls.h"
 #include "platform/user/util.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ ATOM classAtom(const WindowClass& cls) { return static_cast<ATOM>(kFirstClassAto
 
 WindowClass* findClass(LPCSTR name, HINSTANCE instance) {
     if (!name) return nullptr;
+    if (state().classes.empty()) controls::registerSystemClasses();
     WindowClass* other = nullptr;
     auto& classes = state().classes;
     for (size_t i = 0; i < classes.size(); ++i) {

@@ -40,7 +40,8 @@ Region visibleRegion(const Window& w, bool wholeWindow) {
     Window* top = topLevelOf(const_cast<Window&>(w));
     if (!top || !isShown(w)) return {};
     Region vis(inSurface(*top, wholeWindow ? screenRect(w) : screenClientRect(w)));
-    if (w.style & WS_CLIPCHILDREN) subtractShownChildren(w, *top, vis);
+    // A minimized window's children are out of sight: the icon covers them.
+    if ((w.style & WS_CLIPCHILDREN) && !(w.style & WS_MINIMIZE)) subtractShownChildren(w, *top, vis);
     for (const Window* cur = &w; cur != top;) {
         const Window* parent = find(cur->parent);
         vis.intersect(inSurface(*top, screenClientRect(*parent)));

@@ -1,11 +1,11 @@
 // DefWindowProc: the default answer to every message.
 #include "gdi.h"
-#include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/paint.h"
 #include "platform/user/syscommand.h"
 #include "platform/user/sysmetrics.h"
+#include "platform/user/menus/menu_keys.h"
 
 #include <algorithm>
 #include <cstring>
@@ -93,10 +93,11 @@ LRESULT controlColour(WPARAM wParam, LPARAM lParam) {
 
 LRESULT wheel(Window& w, WPARAM wParam, LPARAM lParam) {
     int16_t delta = static_cast<int16_t>(wParam);
+    HWND hwnd = w.handle;
     if (w.style & WS_VSCROLL) {
         WPARAM code = delta > 0 ? SB_LINEUP : SB_LINEDOWN;
-        for (int i = 0; i < 3; ++i) SendMessage(w.handle, WM_VSCROLL, code, 0);
-        SendMessage(w.handle, WM_VSCROLL, SB_ENDSCROLL, 0);
+        for (int i = 0; i < 3; ++i) SendMessage(hwnd, WM_VSCROLL, code, 0);
+        SendMessage(hwnd, WM_VSCROLL, SB_ENDSCROLL, 0);
         return 0;
     }
     if (w.isChild()) return SendMessage(w.parent, WM_MOUSEWHEEL, wParam, lParam);
@@ -144,6 +145,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return MA_ACTIVATE;
     case WM_SETCURSOR: return setCursorFor(*w, wParam, lParam);
     case WM_ERASEBKGND: return eraseBackground(*w, static_cast<HDC>(wParam));
+    case WM_ICONERASEBKGND: return eraseIconBackground(*w, static_cast<HDC>(wParam));
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
@@ -158,12 +160,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
     case WM_WINDOWPOSCHANGED: return positionChanged(*w, lParam);
     case WM_CTLCOLOR: return controlColour(wParam, lParam);
+    case WM_SETREDRAW:
+        // As on Windows: the visible bit goes, the window stays where it is on screen and
+        // nothing repaints it until it is back and invalidated.
+        w->style = wParam ? (w->style | WS_VISIBLE) : (w->style & ~WS_VISIBLE);
+        return 0;
     case WM_CANCELMODE: ReleaseCapture(); return 0;
     case WM_MOUSEWHEEL: return wheel(*w, wParam, lParam);
     case WM_NCLBUTTONDOWN: return ncButtonDown(*w, static_cast<int16_t>(wParam), lParam);
     case WM_NCLBUTTONDBLCLK: return ncDoubleClick(*w, static_cast<int16_t>(wParam), lParam);
     case WM_SYSCOMMAND: return sysCommand(*w, wParam, lParam);
+    case WM_KEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR: menus::menuKey(*w, message, wParam, lParam); return 0;
     case WM_SYSKEYDOWN:
+        if (menus::menuKey(*w, message, wParam, lParam)) return 0;
         // Alt+F4 closes the top-level window, from wherever the focus is.
         if (wParam == VK_F4 && (lParam & (1L << 29))) {
             if (Window* top = topLevelOf(*w)) SendMessage(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);

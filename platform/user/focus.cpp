@@ -2,10 +2,9 @@
 // SetCapture, GetCapture, ReleaseCapture, EnableWindow, IsWindowEnabled.
 #include "platform/user/focus.h"
 
-#include "platform/user/host.h"
 #include "platform/user/position.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace w16::user {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "platform/user/dcs.h"
 #include "platform/user/paint.h"
+#include "platform/user/resources/icons.h"
+#include "platform/user/resources/pictures.h"
 
 namespace w16::user {
 namespace {
@@ -15,6 +17,8 @@ void attachHost(Window& w) {
     w.host = b->createWindow(w.rect, w.owner == 0);
     w.hostShown = false;
     b->setTitle(w.host, w.text);
+    // The host shows the class icon in its task bar.
+    if (const auto* picture = w.cls ? res::IconPicture(w.cls->icon) : nullptr) b->setIcon(w.host, res::PictureImage(*picture));
 }
 
 int16_t hostHitTest(HostWindow host, POINT point) {
@@ -62,6 +66,11 @@ void showHost(Window& w) {
 
 void raiseHost(Window& w) {
     if (Backend* b = backend(); b && w.host) b->raiseWindow(w.host);
+}
+
+void restackHosts() {
+    const auto& tops = desktop().children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) raiseHost(*find(*it));
 }
 
 void setHostTitle(Window& w) {

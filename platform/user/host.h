@@ -12,6 +12,8 @@ void resizeSurface(Window& w);
 void placeHost(Window& w);
 void showHost(Window& w);
 void raiseHost(Window& w);
+// Gives the host the whole stacking of the top-level windows, after one went down.
+void restackHosts();
 void setHostTitle(Window& w);
 
 // Records that `surfaceArea` of a top-level window's backing surface was painted.

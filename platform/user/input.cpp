@@ -1,17 +1,18 @@
 // Input: backend events become mouse and key messages when the queue asks for input, so
-// hit testing and activation see the windows as they are at that moment. Also the key
-// state, the cursor (LoadCursor, SetCursor, GetCursorPos, SetCursorPos, ClipCursor,
-// GetClipCursor), MessageBeep and the clock.
+// hit testing and activation see the windows as they are at that moment. Also
+// TranslateMessage's characters, GetKeyState, GetAsyncKeyState and the clock
+// (GetTickCount, GetCurrentTime, GetDoubleClickTime).
 #include "platform/user/input.h"
 
+#include "platform/user/cursor.h"
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/position.h"
-#include "platform/user/util.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 namespace w16::user {
 namespace {
@@ -25,23 +26,14 @@ struct Click {
     POINT point{};
 };
 
-struct Cursor {
-    CursorShape shape = CursorShape::Arrow;
-};
-
 struct InputState {
     std::deque<BackendEvent> lookahead;  // events read ahead of their turn
     std::deque<MSG> ready;               // converted, not yet removed
     std::array<BYTE, 256> keys{};        // 0x80 held, 0x01 toggled
     Click lastClick;
-    POINT cursor{};
-    bool clipped = false;
-    RECT clip{};
-    HCURSOR cursorHandle = 0;
     // Characters typed with the last key message, for TranslateMessage.
     MSG keyMessage{};
     std::string keyText;
-    HandleTable<Cursor> cursors{0xF000, 0x0100};
 };
 
 InputState& in() {
@@ -63,45 +55,6 @@ bool nextEvent(BackendEvent& e) {
 
 bool inRange(UINT message, UINT first, UINT last) {
     return (first == 0 && last == 0) || (message >= first && message <= last);
-}
-
-POINT clampToClip(POINT p) {
-    InputState& s = in();
-    auto clampAxis = [](int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, std::max(lo, hi - 1))); };
-    const RECT& screen = desktop().rect;
-    p.x = clampAxis(p.x, screen.left, screen.right);
-    p.y = clampAxis(p.y, screen.top, screen.bottom);
-    if (s.clipped) {
-        p.x = clampAxis(p.x, s.clip.left, s.clip.right);
-        p.y = clampAxis(p.y, s.clip.top, s.clip.bottom);
-    }
-    return p;
-}
-
-bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
-// The window under a screen point: the topmost visible top-level window, then down its
-// visible, enabled children.
-Window* windowAt(POINT p) {
-    for (HWND h : desktop().children) {
-        Window* top = find(h);
-        if (!(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
-        Window* w = top;
-        for (bool descended = true; descended && !(w->style & WS_MINIMIZE);) {
-            descended = false;
-            if (!contains(screenClientRect(*w), p)) break;
-            for (HWND ch : w->children) {
-                Window* c = find(ch);
-                if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && contains(screenRect(*c), p)) {
-                    w = c;
-                    descended = true;
-                    break;
-                }
-            }
-        }
-        return w;
-    }
-    return nullptr;
 }
 
 void setKey(WORD vk, bool down) {
@@ -134,7 +87,7 @@ void sendParentNotifyClick(Window& child, UINT message, POINT screen) {
 }
 
 void queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time) {
-    in().ready.push_back({hwnd, message, wParam, lParam, time, in().cursor});
+    in().ready.push_back({hwnd, message, wParam, lParam, time, cursorPosition()});
 }
 
 bool isDoubleClick(HWND hwnd, UINT downMessage, DWORD time, POINT p) {
@@ -148,9 +101,7 @@ bool isDoubleClick(HWND hwnd, UINT downMessage, DWORD time, POINT p) {
 
 void convertMouse(const BackendEvent& e) {
     State& s = state();
-    InputState& is = in();
-    is.cursor = clampToClip(e.point);
-    POINT p = is.cursor;
+    POINT p = trackCursor(e.point);
     bool down = e.kind == BackendEvent::Kind::ButtonDown;
     bool up = e.kind == BackendEvent::Kind::ButtonUp;
     if (down || up) setKey(buttonKey(e.button), down);
@@ -171,9 +122,10 @@ void convertMouse(const BackendEvent& e) {
     if (!find(hwnd)) return;
     if (down && hit != HTERROR) {
         Window* top = topLevelOf(*find(hwnd));
-        if (top && top->handle != s.active) {
-            LRESULT how = SendMessage(hwnd, WM_MOUSEACTIVATE, top->handle, MAKELPARAM(hit, clientMessage));
-            if (how != MA_NOACTIVATE && find(top->handle) && canActivate(*top)) activate(top, WA_CLICKACTIVE);
+        HWND topHandle = top ? top->handle : 0;
+        if (topHandle && topHandle != s.active) {
+            LRESULT how = SendMessage(hwnd, WM_MOUSEACTIVATE, topHandle, MAKELPARAM(hit, clientMessage));
+            if (Window* t = find(topHandle); how != MA_NOACTIVATE && t && canActivate(*t)) activate(t, WA_CLICKACTIVE);
             if (how == MA_ACTIVATEANDEAT || !find(hwnd)) return;
         }
     }
@@ -275,6 +227,13 @@ int keyChar(WORD vk, bool shift, bool control) {
     return -1;
 }
 
+Window* enabledOwnedBy(Window* owner) {
+    if (!owner) return nullptr;
+    for (HWND h : desktop().children)
+        if (Window* t = find(h); t->owner == owner->handle && canActivate(*t)) return t;
+    return nullptr;
+}
+
 void convertHostEvent(const BackendEvent& e) {
     State& s = state();
     Window* top = windowOfHost(e.window);
@@ -282,18 +241,31 @@ void convertHostEvent(const BackendEvent& e) {
     case BackendEvent::Kind::Close:
         if (top) queue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0, e.time);
         break;
-    case BackendEvent::Kind::Activated:
-        if (top && canActivate(*top) && top->handle != s.active)
-            activate(top, WA_ACTIVE);
-        else if (Window* last = find(lastActiveWindow()); !s.appActive && last && canActivate(*last))
-            activate(last, WA_ACTIVE);
+    case BackendEvent::Kind::Activated: {
+        // Among its own windows the program's clicks and calls decide; the host's word
+        // counts when the program comes back from elsewhere. Raising an owner and then its
+        // popups moves the host's focus too, and must not move activation with it.
+        if (s.appActive) break;
+        // A window disabled by a modal popup hands activation to that popup.
+        Window* target = top && canActivate(*top) ? top : enabledOwnedBy(top);
+        if (!target) target = find(lastActiveWindow());
+        if (target && canActivate(*target)) activate(target, WA_ACTIVE);
         break;
+    }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;
-    case BackendEvent::Kind::Moved:
-        if (top)
-            setWindowPos(*top, 0, e.rect.left, e.rect.top, e.rect.right - e.rect.left, e.rect.bottom - e.rect.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE, true);
+    case BackendEvent::Kind::Moved: {
+        if (!top) break;
+        HWND hwnd = top->handle;
+        // The host may size a window past its tracking limits; the window says where they are.
+        MINMAXINFO info = defaultMinMaxInfo(*top);
+        SendMessage(hwnd, WM_GETMINMAXINFO, 0, static_cast<LPARAM>(PtrToFar(&info)));
+        if (!(top = find(hwnd))) break;
+        int cx = std::clamp<int>(e.rect.right - e.rect.left, info.ptMinTrackSize.x, info.ptMaxTrackSize.x);
+        int cy = std::clamp<int>(e.rect.bottom - e.rect.top, info.ptMinTrackSize.y, info.ptMaxTrackSize.y);
+        bool asked = cx == e.rect.right - e.rect.left && cy == e.rect.bottom - e.rect.top;
+        setWindowPos(*top, 0, e.rect.left, e.rect.top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE, asked);
         break;
+    }
     default: break;
     }
 }
@@ -304,7 +276,7 @@ void convert(const BackendEvent& e) {
     case BackendEvent::Kind::ButtonDown:
     case BackendEvent::Kind::ButtonUp: convertMouse(e); break;
     case BackendEvent::Kind::Wheel: {
-        in().cursor = clampToClip(e.point);
+        trackCursor(e.point);
         HWND target = state().focus ? state().focus : state().active;
         if (target) queue(target, WM_MOUSEWHEEL, static_cast<WPARAM>(e.wheelDelta), MAKELPARAM(e.point.x, e.point.y), e.time);
         break;
@@ -395,12 +367,6 @@ DWORD currentTime() {
     return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
-POINT cursorPosition() { return in().cursor; }
-
-bool cursorClip(RECT& rect) {
-    rect = in().clip;
-    return in().clipped;
-}
 
 void resetInput() { in() = InputState{}; }
 
@@ -416,61 +382,6 @@ int16_t GetKeyState(int16_t virtualKey) {
 
 int16_t GetAsyncKeyState(int16_t virtualKey) {
     return static_cast<int16_t>((in().keys[static_cast<BYTE>(virtualKey)] & 0x80) ? 0x8000 : 0);
-}
-
-HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
-    if (instance || !isIntResource(name)) return 0;
-    static constexpr std::pair<WORD, CursorShape> kSystem[] = {
-        {32512, CursorShape::Arrow},   {32513, CursorShape::IBeam},    {32514, CursorShape::Wait},
-        {32515, CursorShape::Cross},   {32516, CursorShape::UpArrow},  {32640, CursorShape::SizeAll},
-        {32641, CursorShape::Arrow},   {32642, CursorShape::SizeNWSE}, {32643, CursorShape::SizeNESW},
-        {32644, CursorShape::SizeWE},  {32645, CursorShape::SizeNS},
-    };
-    auto& cursors = in().cursors;
-    for (const auto& [id, shape] : kSystem) {
-        if (id != intResource(name)) continue;
-        HCURSOR found = 0;
-        cursors.forEach([&](WORD h, const Cursor& c) {
-            if (!found && c.shape == shape) found = h;
-        });
-        return found ? found : cursors.add(std::make_unique<Cursor>(Cursor{shape}));
-    }
-    return 0;
-}
-
-HCURSOR SetCursor(HCURSOR cursor) {
-    InputState& s = in();
-    HCURSOR old = s.cursorHandle;
-    s.cursorHandle = cursor;
-    if (const Cursor* c = s.cursors.get(cursor); c && backend()) backend()->setCursorShape(c->shape);
-    return old;
-}
-
-void GetCursorPos(LPPOINT point) {
-    if (point) *point = in().cursor;
-}
-
-void SetCursorPos(int16_t x, int16_t y) {
-    POINT p = clampToClip({x, y});
-    in().cursor = p;
-    if (Backend* b = backend()) b->setCursorPos(p);
-}
-
-void ClipCursor(LPCRECT rect) {
-    InputState& s = in();
-    s.clipped = rect != nullptr;
-    s.clip = rect ? *rect : RECT{};
-    if (Backend* b = backend()) b->clipCursor(rect);
-    if (rect) SetCursorPos(s.cursor.x, s.cursor.y);
-}
-
-void GetClipCursor(LPRECT rect) {
-    if (!rect) return;
-    *rect = in().clipped ? in().clip : desktop().rect;
-}
-
-void MessageBeep(UINT type) {
-    if (Backend* b = backend()) b->beep(type);
 }
 
 DWORD GetTickCount() { return currentTime(); }

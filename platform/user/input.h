@@ -15,12 +15,8 @@ void waitForInput();
 bool translateKey(const MSG& msg);
 
 DWORD currentTime();
-POINT cursorPosition();
 // The held mouse buttons and modifier keys as a mouse message's wParam (MK_...).
 WPARAM mouseKeyFlags();
-
-// The cursor's confinement; false when it is free.
-bool cursorClip(RECT& rect);
 
 void resetInput();
 

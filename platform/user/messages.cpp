@@ -2,14 +2,13 @@
 // PeekMessage in Windows' order (posted, quit, input, paint), TranslateMessage and
 // DispatchMessage.
 #include "platform/user/host.h"
+#include "platform/user/cursor.h"
 #include "platform/user/input.h"
 #include "platform/user/paint.h"
 #include "platform/user/window.h"
 
 namespace w16::user {
 namespace {
-
-constexpr HWND kBroadcast = 0xFFFF;
 
 bool matches(const MSG& m, HWND hwnd, UINT first, UINT last) {
     if (hwnd && m.hwnd != hwnd) return false;
@@ -60,7 +59,7 @@ using namespace w16;
 using namespace w16::user;
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd == kBroadcast) {
+    if (hwnd == HWND_BROADCAST) {
         std::vector<HWND> tops = desktop().children;
         for (HWND top : tops)
             if (find(top)) SendMessage(top, message, wParam, lParam);
@@ -77,7 +76,7 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     State& s = state();
-    if (hwnd == kBroadcast) {
+    if (hwnd == HWND_BROADCAST) {
         for (HWND top : desktop().children) PostMessage(top, message, wParam, lParam);
         return TRUE;
     }

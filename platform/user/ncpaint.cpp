@@ -8,6 +8,7 @@
 #include "platform/user/nonclient.h"
 #include "platform/user/scrollbar.h"
 #include "platform/user/sysmetrics.h"
+#include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
 #include <string>
@@ -61,32 +62,6 @@ void paintBorder(Window& w, HDC dc, const FrameLayout& l) {
     }
 }
 
-void paintSysBox(const Window& w, HDC dc, const RECT& box) {
-    fillSysColour(dc, box, COLOR_BTNFACE);
-    fillSysColour(dc, rect(box.right, box.top, box.right + 1, box.bottom), COLOR_WINDOWFRAME);
-    // A long bar for top-level windows (the space bar), a short one for child windows.
-    int barWidth = w.isChild() ? 9 : 13;
-    int left = (box.left + box.right - barWidth) / 2;
-    int top = (box.top + box.bottom) / 2 - 2;
-    fillSysColour(dc, rect(left + 1, top + 1, left + barWidth + 1, top + 5), COLOR_BTNSHADOW);
-    fillSysColour(dc, rect(left, top, left + barWidth, top + 4), COLOR_WINDOWFRAME);
-    fillSysColour(dc, rect(left + 1, top + 1, left + barWidth - 1, top + 3), COLOR_BTNHIGHLIGHT);
-}
-
-void paintCaptionButton(HDC dc, const RECT& box, bool isMax, bool maximized, bool pressed) {
-    fillSysColour(dc, rect(box.left - 1, box.top, box.left, box.bottom), COLOR_WINDOWFRAME);
-    drawButtonFace(dc, box, pressed);
-    if (!isMax) {
-        drawArrow(dc, box, Arrow::Down, pressed);
-    } else if (!maximized) {
-        drawArrow(dc, box, Arrow::Up, pressed);
-    } else {
-        int middle = (box.top + box.bottom) / 2;
-        drawArrow(dc, rect(box.left, box.top + 1, box.right, middle + 1), Arrow::Up, pressed);
-        drawArrow(dc, rect(box.left, middle, box.right, box.bottom - 1), Arrow::Down, pressed);
-    }
-}
-
 void paintCaptionText(const Window& w, HDC dc, const FrameLayout& l) {
     int left = IsRectEmpty(&l.sysBox) ? l.caption.left : l.sysBox.right + 1;
     int right = !IsRectEmpty(&l.minBox) ? l.minBox.left - 1 : !IsRectEmpty(&l.maxBox) ? l.maxBox.left - 1 : l.caption.right;
@@ -110,20 +85,40 @@ void paintCaption(Window& w, HDC dc, const FrameLayout& l, int16_t pressed) {
     if (IsRectEmpty(&l.caption)) return;
     fillSysColour(dc, l.caption, w.captionActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     fillSysColour(dc, rect(l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1), COLOR_WINDOWFRAME);
-    if (!IsRectEmpty(&l.sysBox)) paintSysBox(w, dc, l.sysBox);
+    if (!IsRectEmpty(&l.sysBox)) drawSysBox(dc, l.sysBox, w.isChild());
     bool maximized = (w.style & WS_MAXIMIZE) != 0;
-    if (!IsRectEmpty(&l.maxBox)) paintCaptionButton(dc, l.maxBox, true, maximized, pressed == HTMAXBUTTON);
-    if (!IsRectEmpty(&l.minBox)) paintCaptionButton(dc, l.minBox, false, false, pressed == HTMINBUTTON);
+    if (!IsRectEmpty(&l.maxBox)) drawCaptionButton(dc, l.maxBox, true, maximized, pressed == HTMAXBUTTON);
+    if (!IsRectEmpty(&l.minBox)) drawCaptionButton(dc, l.minBox, false, false, pressed == HTMINBUTTON);
     paintCaptionText(w, dc, l);
 }
 
-void paintMenuBar(HDC dc, const FrameLayout& l) {
-    if (IsRectEmpty(&l.menuBar)) return;
-    fillSysColour(dc, l.menuBar, COLOR_MENU);
-    fillSysColour(dc, rect(l.menuBar.left, l.menuBar.bottom, l.menuBar.right, l.menuBar.bottom + 1), COLOR_WINDOWFRAME);
+} // namespace
+
+void drawSysBox(HDC dc, const RECT& box, bool childWindow) {
+    fillSysColour(dc, box, COLOR_BTNFACE);
+    fillSysColour(dc, rect(box.right, box.top, box.right + 1, box.bottom), COLOR_WINDOWFRAME);
+    // A long bar for top-level windows (the space bar), a short one for child windows.
+    int barWidth = childWindow ? 9 : 13;
+    int left = (box.left + box.right - barWidth) / 2;
+    int top = (box.top + box.bottom) / 2 - 2;
+    fillSysColour(dc, rect(left + 1, top + 1, left + barWidth + 1, top + 5), COLOR_BTNSHADOW);
+    fillSysColour(dc, rect(left, top, left + barWidth, top + 4), COLOR_WINDOWFRAME);
+    fillSysColour(dc, rect(left + 1, top + 1, left + barWidth - 1, top + 3), COLOR_BTNHIGHLIGHT);
 }
 
-} // namespace
+void drawCaptionButton(HDC dc, const RECT& box, bool isMax, bool maximized, bool pressed) {
+    fillSysColour(dc, rect(box.left - 1, box.top, box.left, box.bottom), COLOR_WINDOWFRAME);
+    drawButtonFace(dc, box, pressed);
+    if (!isMax) {
+        drawArrow(dc, box, Arrow::Down, pressed);
+    } else if (!maximized) {
+        drawArrow(dc, box, Arrow::Up, pressed);
+    } else {
+        int middle = (box.top + box.bottom) / 2;
+        drawArrow(dc, rect(box.left, box.top + 1, box.right, middle + 1), Arrow::Up, pressed);
+        drawArrow(dc, rect(box.left, middle, box.right, box.bottom - 1), Arrow::Down, pressed);
+    }
+}
 
 void drawButtonFace(HDC dc, const RECT& r, bool pressed) {
     if (IsRectEmpty(&r)) return;
@@ -184,7 +179,7 @@ void paintFrame(Window& w, int16_t pressed) {
     if (!dc) return;
     paintBorder(w, dc, l);
     paintCaption(w, dc, l, pressed);
-    paintMenuBar(dc, l);
+    if (!IsRectEmpty(&l.menuBar)) menus::paintBar(w, dc, l.menuBar);
     paintScrollBar(w, dc, true, l);
     paintScrollBar(w, dc, false, l);
     fillSysColour(dc, l.sizeBox, COLOR_BTNFACE);

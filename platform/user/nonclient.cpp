@@ -6,6 +6,7 @@
 #include "platform/user/nonclient.h"
 
 #include "platform/user/util.h"
+#include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ int16_t frameThickness(DWORD style, DWORD exStyle) {
 }
 
 FrameStyle frameStyleOf(const Window& w) {
-    return {w.style, w.exStyle, !w.isChild() && w.id != 0};
+    bool bar = !w.isChild() && w.id != 0;
+    return {w.style, w.exStyle, bar, bar ? static_cast<HMENU>(w.id) : HMENU(0)};
 }
 
 FrameLayout frameLayout(const FrameStyle& frame, int16_t width, int16_t height) {
@@ -58,8 +60,10 @@ FrameLayout frameLayout(const FrameStyle& frame, int16_t width, int16_t height) 
         top += band;
     }
     if (frame.menu) {
-        l.menuBar = makeRect(left, top, right, top + GetSystemMetrics(SM_CYMENU));
-        top += GetSystemMetrics(SM_CYMENU) + 1;
+        int menuHeight = frame.menuHandle ? menus::barHeight(frame.menuHandle, static_cast<int16_t>(right - left))
+                                         : GetSystemMetrics(SM_CYMENU);
+        l.menuBar = makeRect(left, top, right, top + menuHeight);
+        top += menuHeight + 1;
     }
     int overlap = b > 0 ? 1 : 0;
     bool vertical = frame.style & WS_VSCROLL, horizontal = frame.style & WS_HSCROLL;
@@ -77,10 +81,11 @@ FrameLayout frameLayout(const FrameStyle& frame, int16_t width, int16_t height) 
 FrameLayout frameLayout(const Window& w) { return frameLayout(frameStyleOf(w), w.width(), w.height()); }
 
 void recalcClient(Window& w) {
+    HWND hwnd = w.handle;
     NCCALCSIZE_PARAMS params{};
     params.rgrc[0] = w.rect;
-    SendMessage(w.handle, WM_NCCALCSIZE, FALSE, static_cast<LPARAM>(PtrToFar(&params.rgrc[0])));
-    if (Window* self = find(w.handle)) {
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, static_cast<LPARAM>(PtrToFar(&params.rgrc[0])));
+    if (Window* self = find(hwnd)) {
         RECT c = params.rgrc[0];
         // The client area never reaches outside the window.
         c.left = std::clamp(c.left, self->rect.left, self->rect.right);

@@ -24,6 +24,7 @@ struct FrameStyle {
     DWORD style = 0;
     DWORD exStyle = 0;
     bool menu = false;
+    HMENU menuHandle = 0;  // lays the bar out in as many rows as it needs
 };
 
 int16_t frameThickness(DWORD style, DWORD exStyle);

@@ -4,6 +4,7 @@
 
 #include "gdi.h"
 #include "platform/user/dcs.h"
+#include "platform/user/resources/icons.h"
 #include "platform/user/sysmetrics.h"
 
 namespace w16::user {
@@ -40,25 +41,49 @@ void invalidateChildrenUnder(Window& w, const Region& area, bool erase) {
     }
 }
 
-bool findPaint(Window& w, HWND filter, MSG& out) {
-    if (!(w.style & WS_VISIBLE)) return false;
-    if (w.frameNeeded && w.update.isEmpty()) sendNcPaint(w);
-    if (!find(w.handle)) return false;
-    if (!w.update.isEmpty() && (!filter || filter == w.handle)) {
-        out = {w.handle, WM_PAINT, 0, 0, 0, {}};
-        return true;
-    }
-    std::vector<HWND> children = w.children;
-    for (HWND h : children)
-        if (Window* c = find(h); c && findPaint(*c, filter, out)) return true;
-    return false;
-}
+// An icon whose class has a picture is drawn by the system, never by the program.
+bool drawsClassIcon(const Window& w) { return (w.style & WS_MINIMIZE) && w.cls && w.cls->icon; }
 
 Region toSurface(const Window& w, const Region& clientArea) {
     POINT o = surfaceOffset(w, false);
     Region r = clientArea;
     r.offset(o.x, o.y);
     return r;
+}
+
+void paintClassIcon(Window& w) {
+    HWND hwnd = w.handle;
+    Region update = w.update;
+    bool erase = w.eraseNeeded;
+    w.update.clear();
+    w.eraseNeeded = false;
+    Region limit = toSurface(w, update);
+    HDC dc = openWindowDC(w, false, &limit);
+    if (erase) SendMessage(hwnd, WM_ICONERASEBKGND, dc, 0);
+    if (Window* self = find(hwnd)) {
+        int x = (self->width() - GetSystemMetrics(SM_CXICON)) / 2, y = (self->height() - GetSystemMetrics(SM_CYICON)) / 2;
+        DrawIcon(dc, static_cast<int16_t>(x), static_cast<int16_t>(y), self->cls->icon);
+    }
+    closeWindowDC(dc);
+}
+
+bool findPaint(HWND hwnd, HWND filter, MSG& out) {
+    Window* w = find(hwnd);
+    if (!w || !(w->style & WS_VISIBLE)) return false;
+    if (w->frameNeeded && w->update.isEmpty()) sendNcPaint(*w);
+    if (!(w = find(hwnd))) return false;
+    if (!w->update.isEmpty() && drawsClassIcon(*w)) {
+        paintClassIcon(*w);
+        return false;
+    }
+    if (!w->update.isEmpty() && (!filter || filter == hwnd)) {
+        out = {hwnd, WM_PAINT, 0, 0, 0, {}};
+        return true;
+    }
+    std::vector<HWND> children = w->children;
+    for (HWND h : children)
+        if (findPaint(h, filter, out)) return true;
+    return false;
 }
 
 } // namespace
@@ -82,6 +107,24 @@ void invalidateTree(Window& w) {
     for (HWND h : w.children) invalidateTree(*find(h));
 }
 
+namespace {
+
+// What an uncovered area shows must paint again at every depth, clipped children included.
+void exposeTree(Window& w, const Region& area) {
+    invalidateClient(w, area, true);
+    for (HWND h : w.children) {
+        Window* c = find(h);
+        if (!(c->style & WS_VISIBLE)) continue;
+        Region under = area;
+        under.intersect(c->rect);
+        if (under.isEmpty()) continue;
+        if (frameTouched(*c, under)) c->frameNeeded = true;
+        exposeTree(*c, inChildClient(under, *c));
+    }
+}
+
+} // namespace
+
 void exposeInParent(Window& w, const RECT& oldRect) {
     Window* parent = find(w.parent);
     if (!parent || !isShown(*parent)) return;
@@ -94,7 +137,7 @@ void exposeInParent(Window& w, const RECT& oldRect) {
         under.intersect(s->rect);
         if (under.isEmpty()) continue;
         if (frameTouched(*s, under)) s->frameNeeded = true;
-        invalidateClient(*s, inChildClient(under, *s), true);
+        exposeTree(*s, inChildClient(under, *s));
     }
 }
 
@@ -109,7 +152,7 @@ void eraseNow(Window& w) {
     if (w.frameNeeded) sendNcPaint(w);
     Window* self = find(hwnd);
     if (!self) return;
-    if (self->eraseNeeded && !self->update.isEmpty()) {
+    if (self->eraseNeeded && !self->update.isEmpty() && !drawsClassIcon(*self)) {
         Region limit = toSurface(*self, self->update);
         HDC dc = openWindowDC(*self, false, &limit);
         if (SendMessage(hwnd, WM_ERASEBKGND, dc, 0)) {
@@ -126,8 +169,18 @@ void eraseNow(Window& w) {
 bool nextPaint(MSG& out, HWND filter) {
     std::vector<HWND> tops = desktop().children;
     for (HWND h : tops)
-        if (Window* t = find(h); t && findPaint(*t, filter, out)) return true;
+        if (findPaint(h, filter, out)) return true;
     return false;
+}
+
+LRESULT eraseIconBackground(Window& w, HDC dc) {
+    // What lies under the icon: the parent's background, or the desktop's.
+    Window* parent = find(w.parent);
+    HBRUSH brush = parent && parent->cls ? resolveBrush(parent->cls->background) : sysColorBrush(COLOR_BACKGROUND);
+    if (!brush) return 0;
+    RECT r = clientBounds(w);
+    FillRect(dc, &r, brush);
+    return 1;
 }
 
 LRESULT eraseBackground(Window& w, HDC dc) {

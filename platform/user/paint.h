@@ -22,5 +22,8 @@ bool nextPaint(MSG& out, HWND filter);
 void sendNcPaint(Window& w);
 // DefWindowProc's WM_ERASEBKGND: the class brush over the DC's clip.
 LRESULT eraseBackground(Window& w, HDC dc);
+// DefWindowProc's WM_ICONERASEBKGND: the parent's background (the desktop's for a
+// top-level window) under a minimized window's icon.
+LRESULT eraseIconBackground(Window& w, HDC dc);
 
 } // namespace w16::user

@@ -207,9 +207,10 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
         restacked = parent && !parent->children.empty() && parent->children.front() != hwnd;
         if (self->isChild())
             reorder(*self, insertAfter);
-        else if (insertAfter == HWND_BOTTOM)
+        else if (insertAfter == HWND_BOTTOM) {
             reorder(*self, HWND_BOTTOM);
-        else
+            restackHosts();
+        } else
             raiseWithOwned(*self);
     }
     if (flags & SWP_SHOWWINDOW) self->style |= WS_VISIBLE;
@@ -232,10 +233,16 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
     if (flags & SWP_HIDEWINDOW) {
         releaseFocusWithin(*self);
+        if (!(self = find(hwnd))) return;
         if (Window* c = find(s.capture); c && (c == self || isAncestor(*self, *c))) setCaptureWindow(0);
         if (s.active == hwnd) activateNext(*self);
-    } else if (!(flags & SWP_NOACTIVATE) && !self->isChild() && nowShown) {
-        activate(self, WA_ACTIVE);
+    } else if (!(flags & SWP_NOACTIVATE) && nowShown) {
+        // A child is never active itself; it hears that it was brought forward, which is
+        // how MDI children take activation.
+        if (self->isChild())
+            SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
+        else
+            activate(self, WA_ACTIVE);
     }
     if (!(self = find(hwnd))) return;
     if (self->isChild()) {

@@ -1,10 +1,15 @@
 // ResetUser, and USER's figures for GetFreeSystemResources.
 #include "kernel.h"
+#include "platform/user/cursor.h"
 #include "platform/user/dcs.h"
 #include "platform/user/focus.h"
 #include "platform/user/input.h"
 #include "platform/user/sysmetrics.h"
 #include "platform/user/window.h"
+#include "platform/user/mdi/mdi.h"
+#include "platform/user/menus/menu.h"
+#include "platform/user/menus/menu_keys.h"
+#include "platform/user/menus/track.h"
 
 namespace w16::user {
 
@@ -20,6 +25,7 @@ void reportHeap() {
 void w16::ResetUser() {
     using namespace w16::user;
     State& s = state();
+    ResetDialogs();
     resetWindowDCs();
     if (s.backend)
         s.windows.forEach([&](WORD, Window& w) {
@@ -36,6 +42,11 @@ void w16::ResetUser() {
     s.last = {};
     s.backend = nullptr;
     resetInput();
+    resetCursor();
+    menus::ResetMenus();
+    menus::resetTracking();
+    menus::resetMenuKeys();
+    mdi::ResetMdi();
     resetFocus();
     resetSysColorBrushes();
     reportHeap();

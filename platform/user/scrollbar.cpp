@@ -136,6 +136,10 @@ using namespace w16;
 using namespace w16::user;
 
 void SetScrollRange(HWND hwnd, int16_t bar, int16_t minPos, int16_t maxPos, BOOL redraw) {
+    if (bar == SB_CTL) {
+        SendMessage(hwnd, SBM_SETRANGE, redraw, MAKELPARAM(minPos, maxPos));
+        return;
+    }
     Window* w = find(hwnd);
     ScrollBar* b = barOf(w, bar);
     if (!b || maxPos < minPos) return;
@@ -148,12 +152,19 @@ void SetScrollRange(HWND hwnd, int16_t bar, int16_t minPos, int16_t maxPos, BOOL
 }
 
 void GetScrollRange(HWND hwnd, int16_t bar, LPINT minPos, LPINT maxPos) {
+    if (bar == SB_CTL) {
+        LRESULT range = SendMessage(hwnd, SBM_GETRANGE, 0, 0);
+        if (minPos) *minPos = static_cast<int16_t>(LOWORD(range));
+        if (maxPos) *maxPos = static_cast<int16_t>(HIWORD(range));
+        return;
+    }
     ScrollBar* b = barOf(find(hwnd), bar);
     if (minPos) *minPos = b ? b->min : 0;
     if (maxPos) *maxPos = b ? b->max : 0;
 }
 
 int16_t SetScrollPos(HWND hwnd, int16_t bar, int16_t pos, BOOL redraw) {
+    if (bar == SB_CTL) return static_cast<int16_t>(SendMessage(hwnd, SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
     Window* w = find(hwnd);
     ScrollBar* b = barOf(w, bar);
     if (!b) return 0;
@@ -164,6 +175,7 @@ int16_t SetScrollPos(HWND hwnd, int16_t bar, int16_t pos, BOOL redraw) {
 }
 
 int16_t GetScrollPos(HWND hwnd, int16_t bar) {
+    if (bar == SB_CTL) return static_cast<int16_t>(SendMessage(hwnd, SBM_GETPOS, 0, 0));
     ScrollBar* b = barOf(find(hwnd), bar);
     return b ? b->pos : 0;
 }

@@ -4,10 +4,12 @@
 #include "platform/user/syscommand.h"
 
 #include "platform/user/focus.h"
+#include "platform/user/cursor.h"
 #include "platform/user/input.h"
 #include "platform/user/nonclient.h"
 #include "platform/user/position.h"
 #include "platform/user/scrollbar.h"
+#include "platform/user/menus/menu_keys.h"
 
 #include <algorithm>
 
@@ -162,12 +164,18 @@ void switchWindow(Window& w, bool next) {
 
 LRESULT ncButtonDown(Window& w, int16_t hit, LPARAM screenPoint) {
     HWND hwnd = w.handle;
+    if (w.isChild()) {
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        if (!find(hwnd)) return 0;
+    }
     switch (hit) {
     case HTCAPTION: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, screenPoint);
     case HTMINBUTTON: trackCaptionButton(w, hit, SC_MINIMIZE); return 0;
     case HTMAXBUTTON: trackCaptionButton(w, hit, (w.style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE); return 0;
     case HTVSCROLL: return SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, screenPoint);
     case HTHSCROLL: return SendMessage(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, screenPoint);
+    case HTMENU:
+    case HTSYSMENU: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + hit, screenPoint);
     }
     if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
         return SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + (hit - HTLEFT + 1), screenPoint);
@@ -198,6 +206,8 @@ LRESULT sysCommand(Window& w, WPARAM command, LPARAM lParam) {
         break;
     case SC_VSCROLL:
     case SC_HSCROLL: trackScrollBar(w, (command & 0xFFF0) == SC_VSCROLL, pointOf(lParam)); break;
+    case SC_MOUSEMENU:
+    case SC_KEYMENU: menus::menuSysCommand(w, command, lParam); break;
     }
     return 0;
 }

@@ -106,10 +106,13 @@ Window& desktop();
 // The top-level window a window belongs to (itself when top-level); null for the desktop.
 Window* topLevelOf(Window& w);
 bool isAncestor(const Window& ancestor, const Window& w);
-// Visible, and every ancestor visible too.
+// Visible, and every ancestor visible too and none of them minimized.
 bool isShown(const Window& w);
 bool isEnabledTree(const Window& w);
 
+// The window under a screen point: the topmost shown top-level window there, then down
+// its visible, enabled children; null over the desktop.
+Window* windowAt(POINT screenPoint);
 void unlinkFromParent(Window& w);
 // Frees a window and its descendants, children first, each after its WM_NCDESTROY.
 void destroyTree(Window& w);

@@ -1,17 +1,18 @@
-// The window tree: CreateWindow, DestroyWindow, the relations between windows, texts,
-// window words and longs, and coordinates.
+// The window tree and its records: the window manager's state, CreateWindow(Ex) with the
+// creation messages, DestroyWindow with the destruction messages, and tree helpers.
 #include "platform/user/classes.h"
 #include "platform/user/dcs.h"
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/nonclient.h"
-#include "platform/user/paint.h"
 #include "platform/user/position.h"
 #include "platform/user/util.h"
 #include "platform/user/window.h"
+#include "platform/user/mdi/mdi.h"
+#include "platform/user/menus/track.h"
+#include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace w16::user {
 
@@ -47,6 +48,8 @@ Window& desktop() {
     W16_CHECK(s.desktop != 0);
     raw->handle = s.desktop;
     reportHeap();
+    mdi::registerClientClass();
+    menus::registerPopupClass();
     return *raw;
 }
 
@@ -64,8 +67,11 @@ bool isAncestor(const Window& ancestor, const Window& w) {
 }
 
 bool isShown(const Window& w) {
-    for (const Window* cur = &w; cur; cur = find(cur->parent))
+    for (const Window* cur = &w; cur; cur = find(cur->parent)) {
         if (!(cur->style & WS_VISIBLE)) return false;
+        // A minimized window shows as its icon: its children are out of sight.
+        if (cur != &w && (cur->style & WS_MINIMIZE)) return false;
+    }
     return true;
 }
 
@@ -178,20 +184,19 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     w->exStyle = exStyle;
     w->instance = instance;
-    w->id = menu;
+    w->id = (menu || w->isChild()) ? menu : menus::classMenu(*cls);
     w->parent = parent->handle;
     w->owner = owner;
     w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
     ++cls->liveWindows;
     parent->children.insert(parent->children.begin(), hwnd);
 
+    // Only overlapped windows have a default placement; for the others it means 0.
+    auto orZero = [](int16_t v) { return v == CW_USEDEFAULT ? int16_t(0) : v; };
     bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-    if (overlapped)
-        w->rect = defaultPlacement(x, y, cx, cy);
-    else
-        w->rect = {x == CW_USEDEFAULT ? int16_t(0) : x, y == CW_USEDEFAULT ? int16_t(0) : y,
-                   clampToShort((x == CW_USEDEFAULT ? 0 : x) + (cx == CW_USEDEFAULT ? 0 : cx)),
-                   clampToShort((y == CW_USEDEFAULT ? 0 : y) + (cy == CW_USEDEFAULT ? 0 : cy))};
+    w->rect = overlapped ? defaultPlacement(x, y, cx, cy)
+                         : RECT{orZero(x), orZero(y), clampToShort(orZero(x) + orZero(cx)),
+                                clampToShort(orZero(y) + orZero(cy))};
     if (w->rect.right < w->rect.left) w->rect.right = w->rect.left;
     if (w->rect.bottom < w->rect.top) w->rect.bottom = w->rect.top;
     if (!w->isChild() || (style & WS_THICKFRAME)) clampToTrackSize(*w, w->rect);
@@ -227,7 +232,9 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
 
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
                 MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
+    if (!(w = find(hwnd))) return 0;
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
+    if (!(w = find(hwnd))) return 0;
     if (w->isChild()) sendParentNotify(*w, WM_CREATE);
     if (!find(hwnd)) return 0;
 
@@ -267,6 +274,8 @@ void destroyTree(Window& w) {
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     self = find(hwnd);
     if (!self) return;
+    mdi::windowDestroyed(*self);
+    menus::windowDestroyed(*self);
     releaseWindowDCs(hwnd);
     unlinkFromParent(*self);
     destroyHost(*self);
@@ -293,6 +302,9 @@ BOOL DestroyWindow(HWND hwnd) {
     State& s = state();
     Window* w = find(hwnd);
     if (!w || hwnd == s.desktop || w->destroying) return FALSE;
+    // From here on the window can neither be destroyed again nor take activation or focus,
+    // whatever its last messages do.
+    w->destroying = true;
     if (w->style & WS_VISIBLE)
         SetWindowPos(hwnd, 0, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | (s.active == hwnd ? 0 : SWP_NOACTIVATE));
@@ -310,192 +322,4 @@ BOOL DestroyWindow(HWND hwnd) {
     sendDestroy(*w);
     if ((w = find(hwnd))) destroyTree(*w);
     return TRUE;
-}
-
-HWND GetDesktopWindow() { return desktop().handle; }
-
-HWND GetWindow(HWND hwnd, UINT relation) {
-    Window* w = find(hwnd);
-    if (!w) return 0;
-    if (relation == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
-    if (relation == GW_OWNER) return w->owner;
-    Window* parent = find(w->parent);
-    if (!parent) return 0;
-    const auto& list = parent->children;
-    auto it = std::find(list.begin(), list.end(), hwnd);
-    W16_CHECK(it != list.end());
-    switch (relation) {
-    case GW_HWNDFIRST: return list.front();
-    case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return it + 1 == list.end() ? 0 : *(it + 1);
-    case GW_HWNDPREV: return it == list.begin() ? 0 : *(it - 1);
-    }
-    return 0;
-}
-
-HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD); }
-HWND GetNextWindow(HWND hwnd, UINT relation) {
-    return relation == GW_HWNDNEXT || relation == GW_HWNDPREV ? GetWindow(hwnd, relation) : 0;
-}
-
-HWND GetParent(HWND hwnd) {
-    Window* w = find(hwnd);
-    if (!w) return 0;
-    return w->isChild() ? w->parent : w->owner;
-}
-
-BOOL IsChild(HWND parent, HWND hwnd) {
-    Window* p = find(parent);
-    Window* w = find(hwnd);
-    if (!p || !w) return FALSE;
-    for (Window* cur = w; cur && cur->isChild(); cur = find(cur->parent))
-        if (cur->parent == parent) return TRUE;
-    return FALSE;
-}
-
-BOOL IsWindow(HWND hwnd) { return find(hwnd) != nullptr; }
-
-BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = find(hwnd);
-    return w && isShown(*w);
-}
-
-BOOL IsIconic(HWND hwnd) {
-    Window* w = find(hwnd);
-    return w && (w->style & WS_MINIMIZE);
-}
-
-BOOL IsZoomed(HWND hwnd) {
-    Window* w = find(hwnd);
-    return w && (w->style & WS_MAXIMIZE);
-}
-
-HWND FindWindow(LPCSTR className, LPCSTR windowName) {
-    for (HWND top : desktop().children) {
-        Window* w = find(top);
-        if (className && !(isIntResource(className) ? intResource(className) == classAtom(*w->cls)
-                                                    : equalsNoCase(w->cls->name, className)))
-            continue;
-        if (windowName && w->text != windowName) continue;
-        return top;
-    }
-    return 0;
-}
-
-HWND GetDlgItem(HWND dialog, int16_t id) {
-    Window* d = find(dialog);
-    if (!d) return 0;
-    for (HWND child : d->children)
-        if (find(child)->id == static_cast<WORD>(id)) return child;
-    return 0;
-}
-
-int16_t GetDlgCtrlID(HWND hwnd) {
-    Window* w = find(hwnd);
-    return w && w->isChild() ? static_cast<int16_t>(w->id) : 0;
-}
-
-int16_t GetWindowText(HWND hwnd, LPSTR buffer, int16_t bufferSize) {
-    if (!buffer || bufferSize <= 0 || !find(hwnd)) return 0;
-    return static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(bufferSize),
-                                            static_cast<LPARAM>(PtrToFar(buffer))));
-}
-
-int16_t GetWindowTextLength(HWND hwnd) {
-    return find(hwnd) ? static_cast<int16_t>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
-}
-
-void SetWindowText(HWND hwnd, LPCSTR text) {
-    if (find(hwnd)) SendMessage(hwnd, WM_SETTEXT, 0, static_cast<LPARAM>(PtrToFar(text)));
-}
-
-WORD GetWindowWord(HWND hwnd, int16_t index) {
-    Window* w = find(hwnd);
-    if (!w) return 0;
-    switch (index) {
-    case GWW_HINSTANCE: return w->instance;
-    case GWW_HWNDPARENT: return GetParent(hwnd);
-    case GWW_ID: return w->id;
-    }
-    WORD value = 0;
-    readExtra(w->extra, index, value);
-    return value;
-}
-
-WORD SetWindowWord(HWND hwnd, int16_t index, WORD value) {
-    Window* w = find(hwnd);
-    if (!w) return 0;
-    WORD old = GetWindowWord(hwnd, index);
-    switch (index) {
-    case GWW_HINSTANCE: w->instance = value; return old;
-    case GWW_ID: w->id = value; return old;
-    case GWW_HWNDPARENT: return 0;  // reparenting is not supported
-    }
-    return writeExtra(w->extra, index, value) ? old : 0;
-}
-
-LONG GetWindowLong(HWND hwnd, int16_t index) {
-    Window* w = find(hwnd);
-    if (!w) return 0;
-    switch (index) {
-    case GWL_WNDPROC: return static_cast<LONG>(PtrToFar(reinterpret_cast<const void*>(w->proc)));
-    case GWL_STYLE: return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
-    }
-    LONG value = 0;
-    readExtra(w->extra, index, value);
-    return value;
-}
-
-LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {
-    Window* w = find(hwnd);
-    if (!w) return 0;
-    LONG old = GetWindowLong(hwnd, index);
-    switch (index) {
-    case GWL_WNDPROC: {
-        auto proc = reinterpret_cast<WNDPROC>(FarToPtr(static_cast<DWORD>(value)));
-        if (!proc) return 0;
-        w->proc = proc;
-        return old;
-    }
-    case GWL_STYLE: {
-        // Visibility, and the minimized and maximized states, change only through
-        // ShowWindow and SetWindowPos, so the tree stays consistent.
-        constexpr DWORD kManaged = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD;
-        w->style = (w->style & kManaged) | (static_cast<DWORD>(value) & ~kManaged);
-        return old;
-    }
-    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); return old;
-    }
-    return writeExtra(w->extra, index, value) ? old : 0;
-}
-
-void GetClientRect(HWND hwnd, LPRECT rect) {
-    Window* w = find(hwnd);
-    if (!rect) return;
-    *rect = {};
-    if (w) *rect = {0, 0, static_cast<int16_t>(w->client.right - w->client.left),
-                    static_cast<int16_t>(w->client.bottom - w->client.top)};
-}
-
-void GetWindowRect(HWND hwnd, LPRECT rect) {
-    Window* w = find(hwnd);
-    if (!rect) return;
-    *rect = w ? screenRect(*w) : RECT{};
-}
-
-void ClientToScreen(HWND hwnd, LPPOINT point) {
-    Window* w = find(hwnd);
-    if (!w || !point) return;
-    POINT o = clientOrigin(*w);
-    point->x = clampToShort(point->x + o.x);
-    point->y = clampToShort(point->y + o.y);
-}
-
-void ScreenToClient(HWND hwnd, LPPOINT point) {
-    Window* w = find(hwnd);
-    if (!w || !point) return;
-    POINT o = clientOrigin(*w);
-    point->x = clampToShort(point->x - o.x);
-    point->y = clampToShort(point->y - o.y);
 }

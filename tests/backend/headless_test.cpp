@@ -55,6 +55,7 @@ TEST_F(Headless, ComposesShownWindowsInZOrderOverTheDesktop) {
     EXPECT_EQ(backend.screen().get(150, 110), px(GetSysColor(COLOR_ACTIVECAPTION)));
     SetActiveWindow(back);
     backend.runUntilIdle();
+    EXPECT_EQ(backend.stacking().back(), backend.hostOf(back));
     EXPECT_EQ(backend.screen().get(150, 110), px(GetSysColor(COLOR_APPWORKSPACE)));
     ShowWindow(back, SW_HIDE);
     backend.runUntilIdle();

@@ -38,6 +38,33 @@ TEST_F(Activation, SwitchingWindowsNamesTheOtherWindowInEveryMessage) {
     EXPECT_EQ(of(b, WM_SETFOCUS)[0].wParam, a);
 }
 
+TEST_F(Activation, EitherWindowMayBeDestroyedDuringTheSwitch) {
+    struct Case {
+        bool oldOne;  // the window losing activation, else the one gaining it
+        UINT message;
+    };
+    const Case cases[] = {{true, WM_NCACTIVATE}, {true, WM_ACTIVATE}, {true, WM_KILLFOCUS},
+                          {false, WM_NCACTIVATE}, {false, WM_ACTIVATE}, {false, WM_SETFOCUS}};
+    for (const Case& c : cases) {
+        HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
+        HWND b = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 0, 200, 150);
+        SetActiveWindow(a);
+        HWND victim = c.oldOne ? a : b;
+        handler = [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (h == victim && m == c.message) DestroyWindow(victim);
+            return std::nullopt;
+        };
+        SetActiveWindow(b);
+        handler = nullptr;
+        EXPECT_FALSE(IsWindow(victim)) << messageName(c.message);
+        HWND survivor = c.oldOne ? b : a;
+        EXPECT_TRUE(IsWindow(survivor));
+        EXPECT_TRUE(GetActiveWindow() == 0 || IsWindow(GetActiveWindow()));
+        EXPECT_TRUE(GetFocus() == 0 || IsWindow(GetFocus()));
+        DestroyWindow(survivor);
+    }
+}
+
 TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
     HWND a = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 150);
     HWND b = make(WS_OVERLAPPEDWINDOW, 300, 0, 200, 150);
@@ -59,6 +86,28 @@ TEST_F(Activation, TheProgramHearsActivateAppWhenItGainsAndLosesTheHostFocus) {
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(names(a), (Names{"WM_ACTIVATEAPP", "WM_NCACTIVATE", "WM_ACTIVATE", "WM_SETFOCUS"}));
     EXPECT_EQ(of(b, WM_ACTIVATEAPP)[0].wParam, TRUE);
+}
+
+TEST_F(Activation, WhileTheProgramIsActiveTheHostsFocusDoesNotMoveActivation) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND tool = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 0, 59, 60, frame);
+    SetActiveWindow(frame);
+    backend.hostActivate(tool);  // what raising the owned popup above its owner does to a host
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), frame);
+    backend.click(280, 40);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), tool);
+}
+
+TEST_F(Activation, TheHostActivatingADisabledOwnerActivatesItsModalPopup) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND dialog = make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 100, 80, frame);
+    EnableWindow(frame, FALSE);
+    backend.hostFocusLost();
+    backend.hostActivate(frame);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetActiveWindow(), dialog);
 }
 
 TEST_F(Activation, HidingOrDestroyingTheActiveWindowActivatesItsOwner) {
@@ -111,6 +160,19 @@ TEST_F(Activation, FocusInAnInactiveWindowActivatesItFirst) {
     SetFocus(child);
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetFocus(), child);
+}
+
+TEST_F(Activation, AnActiveIconHasNoFocusAndHearsKeysAsSystemKeys) {
+    HWND w = make(WS_OVERLAPPEDWINDOW, 0, 0, 300, 200);
+    ShowWindow(w, SW_SHOWMINIMIZED);
+    EXPECT_EQ(GetActiveWindow(), w);
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(HIWORD(of(w, WM_ACTIVATE).back().lParam), TRUE) << "activated while minimized";
+    clearLog();
+    backend.pressKey('X');
+    backend.runUntilIdle();
+    EXPECT_EQ(of(w, WM_SYSKEYDOWN).size(), 1u);
+    EXPECT_EQ(of(w, WM_KEYDOWN).size(), 0u);
 }
 
 TEST_F(Activation, DisablingSendsEnableAndTakesAwayFocus) {

@@ -99,6 +99,28 @@ TEST_F(Input, ClickingAnInactiveWindowActivatesItWithClickActive) {
     EXPECT_EQ(of(a, WM_LBUTTONDOWN).size(), 1u);
 }
 
+TEST_F(Input, AWindowMayDestroyItselfWhileAClickIsRouted) {
+    const UINT messages[] = {WM_NCHITTEST, WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_SETCURSOR,
+                             WM_PARENTNOTIFY, WM_LBUTTONDOWN, WM_SETFOCUS};
+    for (UINT victim : messages) {
+        HWND other = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 0, 200, 200);
+        HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+        make(WS_CHILD | WS_VISIBLE, 20, 20, 100, 100, frame, 1);
+        SetActiveWindow(other);
+        backend.runUntilIdle();
+        handler = [victim, frame](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == victim && IsWindow(frame) && (h == frame || IsChild(frame, h))) DestroyWindow(frame);
+            return std::nullopt;
+        };
+        backend.click(60, 60);
+        backend.runUntilIdle();
+        EXPECT_FALSE(IsWindow(frame)) << messageName(victim);
+        handler = nullptr;
+        DestroyWindow(frame);
+        DestroyWindow(other);
+    }
+}
+
 TEST_F(Input, AClickOnADisabledWindowBeepsAndGoesNowhere) {
     HWND w = make(WS_POPUP | WS_VISIBLE | WS_DISABLED, 0, 0, 100, 100);
     backend.runUntilIdle();
@@ -180,6 +202,7 @@ TEST_F(Input, TheCursorStaysInsideItsConfinementEvenALineHigh) {
         EXPECT_EQ(p.x, c.expected.x);
         EXPECT_EQ(p.y, c.expected.y);
         EXPECT_TRUE(backend.cursorClipped());
+        EXPECT_EQ(backend.cursorClip().left, c.clip.left);
     }
     ClipCursor(nullptr);
     EXPECT_FALSE(backend.cursorClipped());

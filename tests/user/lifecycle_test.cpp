@@ -45,8 +45,8 @@ TEST_F(Lifecycle, ChildCreationNotifiesTheParentAfterItsCreate) {
     HWND child = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, parent, 7);
     ASSERT_NE(child, 0);
     EXPECT_EQ(names(), (Names{"WM_NCCREATE", "WM_NCCALCSIZE", "WM_CREATE", "WM_SIZE", "WM_MOVE", "WM_PARENTNOTIFY",
-                              "WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_NCPAINT", "WM_ERASEBKGND",
-                              "WM_WINDOWPOSCHANGED"}));
+                              "WM_SHOWWINDOW", "WM_WINDOWPOSCHANGING", "WM_CHILDACTIVATE", "WM_NCPAINT",
+                              "WM_ERASEBKGND", "WM_WINDOWPOSCHANGED"}));
     auto notes = of(parent, WM_PARENTNOTIFY);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].wParam, WM_CREATE);
@@ -106,6 +106,25 @@ TEST_F(Lifecycle, DestroyingAChildNotifiesItsParentFirstAndRepaintsWhatItCovered
     backend.runUntilIdle();
     EXPECT_EQ(of(parent, WM_PAINT).size(), 1u);
     EXPECT_EQ(GetWindow(parent, GW_CHILD), 0);
+}
+
+TEST_F(Lifecycle, AWindowMayDestroyItselfInAnyMessageOfItsCreation) {
+    const UINT messages[] = {WM_CREATE,     WM_SIZE,         WM_MOVE,       WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+                             WM_NCACTIVATE, WM_ACTIVATE,     WM_SETFOCUS,   WM_NCPAINT,    WM_ERASEBKGND,
+                             WM_WINDOWPOSCHANGED, WM_PAINT, WM_PARENTNOTIFY};
+    for (UINT victim : messages) {
+        handler = [victim](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (m == victim) DestroyWindow(h);
+            return std::nullopt;
+        };
+        HWND parent = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+        HWND child = make(WS_CHILD | WS_CAPTION | WS_VISIBLE, 10, 10, 100, 80, parent, 1);
+        backend.runUntilIdle();
+        EXPECT_FALSE(IsWindow(parent) && IsWindow(child)) << messageName(victim);
+        handler = nullptr;
+        if (IsWindow(parent)) DestroyWindow(parent);
+        backend.runUntilIdle();
+    }
 }
 
 TEST_F(Lifecycle, WindowRelationsFollowTheZOrder) {

@@ -1,6 +1,8 @@
 // The non-client area: layout (client rectangles), hit testing and the Windows 3.1 look.
 #include "tests/user/fixture.h"
 
+#include "platform/user/resources/icons.h"
+
 namespace usertest {
 namespace {
 
@@ -38,6 +40,39 @@ TEST_F(NonClient, ClientRectanglesFollowTheFrameStyle) {
         EXPECT_EQ(origin.x - window.left, c.client.left) << c.what;
         EXPECT_EQ(origin.y - window.top, c.client.top) << c.what;
     }
+}
+
+TEST_F(NonClient, AdjustWindowRectGivesTheWindowForAClientArea) {
+    const DWORD styles[] = {WS_OVERLAPPEDWINDOW, WS_CHILD | WS_CAPTION | WS_SYSMENU, WS_POPUP | WS_BORDER,
+                            WS_POPUP | WS_DLGFRAME, WS_CHILD};
+    HWND parent = make(WS_OVERLAPPED, 0, 0, 600, 400);
+    for (DWORD style : styles) {
+        RECT r{10, 20, 210, 120};
+        AdjustWindowRect(&r, style, FALSE);
+        HWND w = make(style, r.left, r.top, r.right - r.left, r.bottom - r.top, style & WS_CHILD ? parent : 0);
+        RECT client;
+        GetClientRect(w, &client);
+        EXPECT_EQ(client.right, 200) << std::hex << style;
+        EXPECT_EQ(client.bottom, 100) << std::hex << style;
+    }
+    RECT withMenu{0, 0, 100, 100};
+    AdjustWindowRect(&withMenu, WS_OVERLAPPEDWINDOW, TRUE);
+    EXPECT_EQ(withMenu.top, -(4 + 19 + GetSystemMetrics(SM_CYMENU) + 1));
+}
+
+TEST_F(NonClient, WindowFromPointSkipsHiddenAndDisabledChildren) {
+    HWND frame = make(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
+    HWND shown = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, frame, 1);
+    HWND disabled = make(WS_CHILD | WS_VISIBLE | WS_DISABLED, 100, 10, 50, 50, frame, 2);
+    HWND hidden = make(WS_CHILD, 200, 10, 50, 50, frame, 3);
+    EXPECT_EQ(WindowFromPoint({120, 120}), shown);
+    EXPECT_EQ(WindowFromPoint({220, 120}), frame);
+    EXPECT_EQ(WindowFromPoint({320, 120}), frame);
+    EXPECT_EQ(WindowFromPoint({50, 50}), 0);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {120, 20}), disabled);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {220, 20}), hidden);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {5, 5}), frame);
+    EXPECT_EQ(ChildWindowFromPoint(frame, {-5, 5}), 0);
 }
 
 TEST_F(NonClient, HitTestNamesEveryPartOfAnOverlappedWindow) {
@@ -104,6 +139,13 @@ TEST_F(NonClient, ScreenshotOfActiveAndInactiveWindows) {
              WS_VISIBLE,
          600, 60, 300, 220, 0, 0, "Inactive window");
     make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 480, 420, 59, 60, frame);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hIcon = LoadIcon(0, IDI_APPLICATION);
+    wc.lpszClassName = "Iconic";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    CreateWindow("Iconic", "Minimized", WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0,
+                 nullptr);
     SetActiveWindow(frame);
     backend.runUntilIdle();
     std::string path = pngPath("user_windows.png");

@@ -147,6 +147,21 @@ TEST_F(Paint, ClipSiblingsKeepsAWindowOffTheSiblingAboveIt) {
     EXPECT_EQ(pixel(20, 20), px(RGB(255, 0, 0)));
 }
 
+TEST_F(Paint, SetRedrawOffHoldsBackPaintingUntilItIsOnAndInvalidated) {
+    HWND parent = make(WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 100, 100);
+    HWND list = make(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, parent, 1);
+    backend.runUntilIdle();
+    SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    clearLog();
+    InvalidateRect(list, nullptr, TRUE);
+    backend.runUntilIdle();
+    EXPECT_EQ(of(list, WM_PAINT).size(), 0u);
+    SendMessage(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    backend.runUntilIdle();
+    EXPECT_EQ(of(list, WM_PAINT).size(), 1u);
+}
+
 TEST_F(Paint, GetDCDrawsAtOnceWithinTheClientArea) {
     HWND w = make(WS_OVERLAPPED | WS_BORDER | WS_VISIBLE, 0, 0, 50, 50);
     backend.runUntilIdle();
@@ -160,6 +175,15 @@ TEST_F(Paint, GetDCDrawsAtOnceWithinTheClientArea) {
     EXPECT_EQ(pixel(1, 1), px(RGB(0, 255, 0)));
     EXPECT_EQ(pixel(0, 0), px(GetSysColor(COLOR_WINDOWFRAME)));
     EXPECT_EQ(ReleaseDC(w, dc), 0);
+    // A window DC reaches the frame as well.
+    HDC whole = GetWindowDC(w);
+    RECT corner{0, 0, 1, 1};
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    FillRect(whole, &corner, blue);
+    DeleteObject(blue);
+    ReleaseDC(w, whole);
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(0, 0), px(RGB(0, 0, 255)));
 }
 
 TEST_F(Paint, AHostWindowAppearsOnlyWithItsFirstFramePainted) {

@@ -2,6 +2,8 @@
 // the API and by the mouse on the caption, the frame and the caption buttons.
 #include "tests/user/fixture.h"
 
+#include "platform/user/resources/icons.h"
+
 namespace usertest {
 namespace {
 
@@ -37,6 +39,45 @@ TEST_F(Position, MoveWindowSendsMoveAndSizeOnlyForWhatChanged) {
     EXPECT_EQ(LOWORD(of(w, WM_SIZE)[0].lParam), 118);
     EXPECT_EQ(HIWORD(of(w, WM_SIZE)[0].lParam), 58);
     expectRect(windowRect(w), 30, 40, 150, 100);
+}
+
+TEST_F(Position, ResizingSendsItsMessagesInWindowsOrder) {
+    HWND parent = make(WS_POPUP | WS_VISIBLE, 0, 0, 500, 400);
+    HWND w = make(WS_CHILD | WS_BORDER | WS_VISIBLE, 10, 10, 100, 50, parent, 1);
+    backend.runUntilIdle();
+    clearLog();
+    SetWindowPos(w, 0, 20, 20, 150, 80, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(names(w), (std::vector<std::string>{"WM_WINDOWPOSCHANGING", "WM_NCCALCSIZE", "WM_NCPAINT",
+                                                   "WM_ERASEBKGND", "WM_WINDOWPOSCHANGED", "WM_MOVE", "WM_SIZE"}));
+    // The parent repaints what the window uncovered.
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"WM_ERASEBKGND"}));
+    clearLog();
+    backend.runUntilIdle();
+    EXPECT_EQ(of(parent, WM_PAINT).size(), 1u);
+    EXPECT_EQ(of(w, WM_PAINT).size(), 1u);
+}
+
+TEST_F(Position, AWindowTheHostPlacedFollowsThere) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100);
+    backend.runUntilIdle();
+    clearLog();
+    backend.hostMove(w, {50, 60, 350, 260});
+    backend.runUntilIdle();
+    expectRect(windowRect(w), 50, 60, 350, 260);
+    ASSERT_EQ(of(w, WM_SIZE).size(), 1u);
+    EXPECT_EQ(LOWORD(of(w, WM_SIZE)[0].lParam), 300 - 8);
+    EXPECT_EQ(of(w, WM_PAINT).size(), 1u) << "a new size repaints the new backing surface";
+    EXPECT_EQ(pixel(50, 60), px(GetSysColor(COLOR_WINDOWFRAME)));
+}
+
+TEST_F(Position, AHostCannotSizeAWindowBelowItsTrackingLimits) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100);
+    backend.runUntilIdle();
+    backend.hostMove(w, {10, 10, 30, 15});
+    backend.runUntilIdle();
+    RECT r = windowRect(w);
+    EXPECT_EQ(r.right - r.left, GetSystemMetrics(SM_CXMINTRACK));
+    EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK));
 }
 
 TEST_F(Position, MaximizeFillsTheParentAndRestoreReturnsThePlacement) {
@@ -91,6 +132,34 @@ TEST_F(Position, OwnedPopupsHideWhileTheirOwnerIsAnIcon) {
     EXPECT_FALSE(IsWindowVisible(hidden)) << "a popup hidden before stays hidden";
 }
 
+TEST_F(Position, AnIconWithAClassPictureIsDrawnByTheSystem) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        UserTest::log.push_back({h, m, w, l});
+        return DefWindowProc(h, m, w, l);
+    };
+    wc.hIcon = LoadIcon(0, IDI_HAND);
+    wc.hbrBackground = COLOR_WINDOW + 1;
+    wc.lpszClassName = "WithIcon";
+    ASSERT_NE(wc.hIcon, 0);
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND w = CreateWindow("WithIcon", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0, 0, nullptr);
+    ASSERT_NE(backend.icon(w), nullptr) << "the host's task bar icon";
+    ShowWindow(w, SW_MINIMIZE);
+    backend.runUntilIdle();
+    clearLog();
+    InvalidateRect(w, nullptr, TRUE);
+    backend.runUntilIdle();
+    EXPECT_EQ(of(w, WM_PAINT).size(), 0u);
+    EXPECT_EQ(of(w, WM_ICONERASEBKGND).size(), 1u);
+    RECT r = windowRect(w);
+    int differing = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) differing += pixel(x, y) != px(GetSysColor(COLOR_BACKGROUND));
+    EXPECT_GT(differing, 100) << "the picture shows over the desktop";
+    EXPECT_LT(differing, 32 * 32) << "its transparent pixels show the desktop";
+}
+
 TEST_F(Position, MaximizedThenMinimizedRestoresToMaximized) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 20, 200, 100);
     ShowWindow(w, SW_SHOWMAXIMIZED);
@@ -116,6 +185,43 @@ TEST_F(Position, DraggingTheCaptionMovesTheWindowAndKeepsAChildInsideItsParent) 
     EXPECT_EQ(r.top, 100 + 40 + (499 - 148));
     EXPECT_FALSE(backend.cursorClipped());
     EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(Position, PressingAChildsCaptionBringsItForwardWithChildActivate) {
+    HWND parent = make(WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 500, 400);
+    HWND back = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 10, 10, 200, 100, parent, 1);
+    HWND front = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 300, 10, 100, 100, parent, 2);
+    backend.runUntilIdle();
+    ASSERT_EQ(GetWindow(parent, GW_CHILD), front);
+    clearLog();
+    backend.click(100, 18);
+    backend.runUntilIdle();
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), back);
+    EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 1u);
+    // Moving it without activation does not.
+    clearLog();
+    MoveWindow(back, 20, 20, 200, 100, TRUE);
+    EXPECT_EQ(of(back, WM_CHILDACTIVATE).size(), 0u);
+}
+
+TEST_F(Position, TheKeyboardMovesAWindowInEightPixelSteps) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_RIGHT);
+    backend.pressKey(VK_DOWN);
+    backend.pressKey(VK_RETURN);
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0);
+    expectRect(windowRect(w), 116, 108, 316, 258);
+    // SC_SIZE from the keyboard moves the bottom-right corner; Escape puts it back.
+    backend.pressKey(VK_LEFT);
+    backend.pressKey(VK_ESCAPE);
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    expectRect(windowRect(w), 116, 108, 316, 258);
+    backend.pressKey(VK_LEFT);
+    backend.pressKey(VK_RETURN);
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    expectRect(windowRect(w), 116, 108, 308, 258);
 }
 
 TEST_F(Position, EscapeCancelsADragAndPutsTheWindowBack) {
@@ -170,6 +276,7 @@ TEST_F(Position, SystemCommandsHaveTheirDefaultActions) {
     SendMessage(b, WM_SYSCOMMAND, SC_NEXTWINDOW, 0);
     EXPECT_EQ(GetActiveWindow(), a);
     EXPECT_EQ(GetWindow(a, GW_HWNDLAST), b);
+    EXPECT_EQ(backend.stacking().front(), backend.hostOf(b)) << "the host stacks it at the bottom too";
     SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(a));
     SendMessage(a, WM_SYSCOMMAND, SC_RESTORE, 0);

@@ -53,6 +53,7 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 HostWindow HeadlessBackend::createWindow(const RECT& screenRect, bool inTaskbar) {
+    composed_ = false;
     HostWindow id = nextHost_++;
     Host& h = hosts_[id];
     h.rect = screenRect;
@@ -63,11 +64,13 @@ HostWindow HeadlessBackend::createWindow(const RECT& screenRect, bool inTaskbar)
 }
 
 void HeadlessBackend::destroyWindow(HostWindow window) {
+    composed_ = false;
     hosts_.erase(window);
     std::erase(order_, window);
 }
 
 void HeadlessBackend::placeWindow(HostWindow window, const RECT& screenRect) {
+    composed_ = false;
     auto it = hosts_.find(window);
     if (it == hosts_.end()) return;
     Host& h = it->second;
@@ -77,10 +80,12 @@ void HeadlessBackend::placeWindow(HostWindow window, const RECT& screenRect) {
 }
 
 void HeadlessBackend::showWindow(HostWindow window, bool visible) {
+    composed_ = false;
     if (auto it = hosts_.find(window); it != hosts_.end()) it->second.visible = visible;
 }
 
 void HeadlessBackend::raiseWindow(HostWindow window) {
+    composed_ = false;
     if (!hosts_.count(window)) return;
     std::erase(order_, window);
     order_.push_back(window);
@@ -90,9 +95,12 @@ void HeadlessBackend::setTitle(HostWindow window, const std::string& title) {
     if (auto it = hosts_.find(window); it != hosts_.end()) it->second.title = title;
 }
 
-void HeadlessBackend::setIcon(HostWindow, const Surface&) {}
+void HeadlessBackend::setIcon(HostWindow window, const Surface& icon) {
+    if (auto it = hosts_.find(window); it != hosts_.end()) it->second.icon = icon;
+}
 
 void HeadlessBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
+    composed_ = false;
     auto it = hosts_.find(window);
     if (it == hosts_.end()) return;
     Surface& target = it->second.pixels;
@@ -246,6 +254,16 @@ void HeadlessBackend::hostFocusLost() {
     push(std::move(e));
 }
 
+void HeadlessBackend::hostMove(HWND topLevel, const RECT& screenRect) {
+    HostWindow id = hostOf(topLevel);
+    placeWindow(id, screenRect);
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::Moved;
+    e.window = id;
+    e.rect = screenRect;
+    push(std::move(e));
+}
+
 void HeadlessBackend::runUntilIdle() {
     MSG msg;
     while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
@@ -263,6 +281,8 @@ HWND HeadlessBackend::findWindow(const char* className, const char* title) const
 }
 
 const Surface& HeadlessBackend::screen() {
+    if (composed_) return screen_;
+    composed_ = true;
     screen_.fill(toPixel(GetSysColor(COLOR_BACKGROUND)));
     for (HostWindow id : order_) {
         const Host& h = hosts_.at(id);
@@ -285,6 +305,11 @@ Result<Done> HeadlessBackend::saveWindow(HWND hwnd, const std::string& path) {
 std::string HeadlessBackend::title(HWND topLevel) const {
     auto it = hosts_.find(hostOf(topLevel));
     return it == hosts_.end() ? std::string() : it->second.title;
+}
+
+const Surface* HeadlessBackend::icon(HWND topLevel) const {
+    auto it = hosts_.find(hostOf(topLevel));
+    return it != hosts_.end() && it->second.icon ? &*it->second.icon : nullptr;
 }
 
 bool HeadlessBackend::hostVisible(HWND topLevel) const {

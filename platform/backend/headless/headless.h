@@ -7,7 +7,8 @@
 // screen or one window as PNG. Its clock is virtual: it moves only when input is
 // injected or a test advances it, so double-clicks and timings are deterministic.
 //
-// Left out: sound (beeps are counted), cursor pictures (the shape is recorded).
+// Left out: sound (beeps are counted), cursor pictures (the shape is recorded), a task
+// bar (titles and icons are recorded).
 #pragma once
 
 #include "platform/backend/backend.h"
@@ -17,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,8 @@ class HeadlessBackend final : public Backend {
     void hostClose(HWND topLevel);
     void hostActivate(HWND topLevel);
     void hostFocusLost();
+    // The host moved or resized a top-level window itself, as a desktop's own frame does.
+    void hostMove(HWND topLevel, const RECT& screenRect);
     void advanceClock(DWORD ms) { clock_ += ms; }
 
     // ---- Running and looking ----
@@ -91,6 +95,8 @@ class HeadlessBackend final : public Backend {
     RECT cursorClip() const { return clip_; }
     bool mouseCaptured() const { return captured_; }
     std::string title(HWND topLevel) const;
+    // The icon the host was given for the window's task bar entry; null when none.
+    const Surface* icon(HWND topLevel) const;
     bool hostVisible(HWND topLevel) const;
     // Host windows bottom to top.
     std::vector<HostWindow> stacking() const { return order_; }
@@ -104,6 +110,7 @@ class HeadlessBackend final : public Backend {
         bool inTaskbar = true;
         std::string title;
         Surface pixels{1, 1};
+        std::optional<Surface> icon;
     };
 
     void push(BackendEvent event);
@@ -111,6 +118,7 @@ class HeadlessBackend final : public Backend {
 
     SIZE size_;
     Surface screen_;
+    bool composed_ = false;  // screen_ shows the hosts as they are
     std::map<HostWindow, Host> hosts_;
     std::vector<HostWindow> order_;
     HostWindow nextHost_ = 1;

@@ -1,5 +1,5 @@
-// Windows 3.1 values of the dialog, control and menu constants that resource scripts
-// name and user.h does not declare yet. The dialog, control and menu modules of USER
+// Windows 3.1 values of the dialog and control constants that resource scripts
+// name and user.h does not declare yet. The dialog and control modules of USER
 // are to take these over; until then this is their one definition.
 #pragma once
 
@@ -96,13 +96,3 @@
 #define SBS_SIZEBOXTOPLEFTALIGN 0x0002L
 #define SBS_SIZEBOXBOTTOMRIGHTALIGN 0x0004L
 #define SBS_SIZEBOX 0x0008L
-
-// Menu item flags
-#define MF_GRAYED 0x0001
-#define MF_DISABLED 0x0002
-#define MF_CHECKED 0x0008
-#define MF_POPUP 0x0010
-#define MF_MENUBARBREAK 0x0020
-#define MF_MENUBREAK 0x0040
-#define MF_SEPARATOR 0x0800
-#define MF_HELP 0x4000

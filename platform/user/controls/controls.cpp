@@ -1,0 +1,103 @@
+// What the standard controls share, and their registration.
+#include "platform/user/controls/controls.h"
+
+#include "platform/user/dialogs/dialogs.h"
+#include "platform/user/messagebox/messagebox.h"
+#include "platform/user/sysmetrics.h"
+
+namespace w16::controls {
+namespace {
+
+Records<HFONT> fonts;
+
+void registerOne(const char* name, WNDPROC proc, UINT style, HCURSOR cursor, int16_t extra = 0) {
+    WNDCLASS wc{};
+    wc.cbWndExtra = extra;
+    wc.style = style | CS_GLOBALCLASS;
+    wc.lpfnWndProc = proc;
+    wc.hCursor = cursor;
+    wc.lpszClassName = name;
+    RegisterClass(&wc);
+}
+
+} // namespace
+
+void registerSystemClasses() {
+    // RegisterClass looks classes up, and looking up is what brings us here.
+    static bool registering = false;
+    if (registering) return;
+    registering = true;
+    HCURSOR arrow = LoadCursor(0, IDC_ARROW);
+    registerOne("BUTTON", ButtonProc, CS_DBLCLKS | CS_PARENTDC, arrow);
+    registerOne("EDIT", EditProc, CS_DBLCLKS, LoadCursor(0, IDC_IBEAM));
+    registerOne("STATIC", StaticProc, CS_PARENTDC, arrow);
+    registerOne("SCROLLBAR", ScrollBarProc, CS_DBLCLKS | CS_PARENTDC, arrow);
+    registerOne("COMBOBOX", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC, arrow);
+    registerOne("LISTBOX", ListBoxProc, CS_DBLCLKS | CS_PARENTDC, arrow);
+    registerOne("ComboLBox", ComboListProc, CS_SAVEBITS, arrow);
+    registerOne("#32770", dialogs::DialogClassProc, CS_SAVEBITS, arrow, DLGWINDOWEXTRA);
+    msgbox::installOpenFilePrompt();
+    registering = false;
+}
+
+HWND topLevelOf(HWND hwnd) {
+    while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+    return hwnd;
+}
+
+HBRUSH parentColours(HWND control, HDC dc, int type) {
+    HWND parent = GetParent(control);
+    HWND to = parent ? parent : control;
+    auto brush = static_cast<HBRUSH>(SendMessage(to, WM_CTLCOLOR, dc, MAKELPARAM(control, type)));
+    return brush ? brush : user::sysColorBrush(COLOR_WINDOW);
+}
+
+void notifyParent(HWND control, WORD code) {
+    HWND parent = GetParent(control);
+    if (parent) SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)), MAKELPARAM(control, code));
+}
+
+HFONT fontOf(HWND control) {
+    HFONT* font = fonts.find(control);
+    return font && *font ? *font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+HFONT selectFont(HWND control, HDC dc) { return static_cast<HFONT>(SelectObject(dc, fontOf(control))); }
+
+void setFont(HWND control, HFONT font, bool redraw) {
+    if (!fonts.find(control)) fonts.make(control);
+    *fonts.find(control) = font;
+    if (redraw) InvalidateRect(control, nullptr, TRUE);
+}
+
+void forgetFont(HWND control) { fonts.drop(control); }
+
+void drawFocus(HDC dc, const RECT& r) {
+    // Every other pixel of the frame, inverted, as the dotted focus rectangle.
+    for (int x = r.left; x < r.right; x += 2) {
+        PatBlt(dc, static_cast<int16_t>(x), r.top, 1, 1, DSTINVERT);
+        PatBlt(dc, static_cast<int16_t>(x), static_cast<int16_t>(r.bottom - 1), 1, 1, DSTINVERT);
+    }
+    for (int y = r.top + 2; y < r.bottom - 1; y += 2) {
+        PatBlt(dc, r.left, static_cast<int16_t>(y), 1, 1, DSTINVERT);
+        PatBlt(dc, static_cast<int16_t>(r.right - 1), static_cast<int16_t>(y), 1, 1, DSTINVERT);
+    }
+}
+
+std::string& clipboardText() {
+    static std::string text;
+    return text;
+}
+
+void resetControls() {
+    fonts.clear();
+    clipboardText().clear();
+    resetButtons();
+    resetStatics();
+    resetEdits();
+    resetScrollBars();
+    resetComboBoxes();
+    resetListBoxes();
+}
+
+} // namespace w16::controls

@@ -1,0 +1,79 @@
+// The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX, LISTBOX) and
+// what they share: colours from the parent, notifications, fonts and per-window data.
+//
+// Left out: owner-drawn and multiple-selection list boxes, multi-line edits, undo, a
+// blinking caret, and timed auto-repeat: without timers a held scroll arrow repeats as
+// mouse moves come in.
+#pragma once
+
+#include "gdi.h"
+#include "user.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace w16::controls {
+
+// Registers every standard class and the dialog class "#32770", once per USER session
+// (after ResetUser again).
+void registerSystemClasses();
+
+// The top-level window that holds `hwnd` (itself when it is one).
+HWND topLevelOf(HWND hwnd);
+
+// WM_CTLCOLOR to the parent: selects its colours into `dc` and returns its brush.
+HBRUSH parentColours(HWND control, HDC dc, int type);
+// WM_COMMAND to the parent with the control's id and `code`.
+void notifyParent(HWND control, WORD code);
+// The control's font (WM_SETFONT), the system font when it has none.
+HFONT fontOf(HWND control);
+// Selects the control's font into `dc` (the caller restores with the returned font).
+HFONT selectFont(HWND control, HDC dc);
+void setFont(HWND control, HFONT font, bool redraw);
+void forgetFont(HWND control);
+// A dotted focus frame.
+void drawFocus(HDC dc, const RECT& rect);
+
+// Per-window records of one control class, made at WM_NCCREATE and dropped at
+// WM_NCDESTROY. A handle reused after ResetUser gets a fresh record.
+template <class T> class Records {
+  public:
+    T& make(HWND hwnd) { return *(map_[hwnd] = std::make_unique<T>()); }
+    T* find(HWND hwnd) {
+        auto it = map_.find(hwnd);
+        return it == map_.end() ? nullptr : it->second.get();
+    }
+    void drop(HWND hwnd) { map_.erase(hwnd); }
+    void clear() { map_.clear(); }
+
+  private:
+    std::unordered_map<HWND, std::unique_ptr<T>> map_;
+};
+
+// A click as the mouse or Space would make it: auto buttons change their check, the
+// parent hears BN_CLICKED.
+void clickButton(HWND button);
+
+LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ScrollBarProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
+// The drop-down list of a combo box.
+LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
+
+void resetButtons();
+void resetStatics();
+void resetEdits();
+void resetScrollBars();
+void resetComboBoxes();
+void resetListBoxes();
+void resetControls();
+
+// The in-process clipboard the edit controls cut to and paste from: the headless and
+// SDL backends offer none yet.
+std::string& clipboardText();
+
+} // namespace w16::controls

@@ -1,0 +1,120 @@
+// The cursor: LoadCursor (the system cursors), SetCursor, GetCursorPos, SetCursorPos,
+// ClipCursor, GetClipCursor, and MessageBeep.
+#include "platform/user/cursor.h"
+
+#include "platform/user/util.h"
+#include "platform/user/window.h"
+
+#include <algorithm>
+
+namespace w16::user {
+namespace {
+
+struct Cursor {
+    CursorShape shape = CursorShape::Arrow;
+};
+
+struct CursorState {
+    POINT position{};
+    bool clipped = false;
+    RECT clip{};
+    HCURSOR current = 0;
+    HandleTable<Cursor> cursors{0xF000, 0x0100};
+};
+
+CursorState& cursor() {
+    static CursorState instance;
+    return instance;
+}
+
+Backend* backend() { return state().backend; }
+
+// Right and bottom are outside; an empty side keeps the cursor on the left or top line.
+int16_t clampAxis(int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, std::max(lo, hi - 1))); }
+
+POINT confined(POINT p) {
+    const CursorState& c = cursor();
+    const RECT& screen = desktop().rect;
+    p.x = clampAxis(p.x, screen.left, screen.right);
+    p.y = clampAxis(p.y, screen.top, screen.bottom);
+    if (c.clipped) {
+        p.x = clampAxis(p.x, c.clip.left, c.clip.right);
+        p.y = clampAxis(p.y, c.clip.top, c.clip.bottom);
+    }
+    return p;
+}
+
+} // namespace
+
+POINT cursorPosition() { return cursor().position; }
+
+POINT trackCursor(POINT screenPoint) {
+    cursor().position = confined(screenPoint);
+    return cursor().position;
+}
+
+bool cursorClip(RECT& rect) {
+    rect = cursor().clip;
+    return cursor().clipped;
+}
+
+void resetCursor() { cursor() = CursorState{}; }
+
+} // namespace w16::user
+
+using namespace w16;
+using namespace w16::user;
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
+    if (instance || !isIntResource(name)) return 0;
+    static constexpr std::pair<WORD, CursorShape> kSystem[] = {
+        {32512, CursorShape::Arrow},   {32513, CursorShape::IBeam},    {32514, CursorShape::Wait},
+        {32515, CursorShape::Cross},   {32516, CursorShape::UpArrow},  {32640, CursorShape::SizeAll},
+        {32641, CursorShape::Arrow},   {32642, CursorShape::SizeNWSE}, {32643, CursorShape::SizeNESW},
+        {32644, CursorShape::SizeWE},  {32645, CursorShape::SizeNS},
+    };
+    auto& cursors = cursor().cursors;
+    for (const auto& [id, shape] : kSystem) {
+        if (id != intResource(name)) continue;
+        HCURSOR found = 0;
+        cursors.forEach([&](WORD h, const Cursor& c) {
+            if (!found && c.shape == shape) found = h;
+        });
+        return found ? found : cursors.add(std::make_unique<Cursor>(Cursor{shape}));
+    }
+    return 0;
+}
+
+HCURSOR SetCursor(HCURSOR handle) {
+    CursorState& c = cursor();
+    HCURSOR old = c.current;
+    c.current = handle;
+    if (const Cursor* found = c.cursors.get(handle); found && backend()) backend()->setCursorShape(found->shape);
+    return old;
+}
+
+void GetCursorPos(LPPOINT point) {
+    if (point) *point = cursor().position;
+}
+
+void SetCursorPos(int16_t x, int16_t y) {
+    POINT p = trackCursor({x, y});
+    if (Backend* b = backend()) b->setCursorPos(p);
+}
+
+void ClipCursor(LPCRECT rect) {
+    CursorState& c = cursor();
+    c.clipped = rect != nullptr;
+    c.clip = rect ? *rect : RECT{};
+    if (Backend* b = backend()) b->clipCursor(rect);
+    if (rect) SetCursorPos(c.position.x, c.position.y);
+}
+
+void GetClipCursor(LPRECT rect) {
+    if (!rect) return;
+    *rect = cursor().clipped ? cursor().clip : desktop().rect;
+}
+
+void MessageBeep(UINT type) {
+    if (Backend* b = backend()) b->beep(type);
+}

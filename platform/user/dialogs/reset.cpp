@@ -1,0 +1,8 @@
+// ResetDialogs: the records of dialogs and controls, and the edit clipboard.
+#include "platform/user/controls/controls.h"
+#include "platform/user/dialogs/dialogs.h"
+
+void w16::ResetDialogs() {
+    controls::resetControls();
+    dialogs::resetDialogRecords();
+}

@@ -1,0 +1,177 @@
+#include "platform/user/messagebox/layout.h"
+#include "kernel.h"
+#include "tests/user/dialogs/sample.h"
+
+#include <cstdio>
+
+namespace dialogtest {
+namespace {
+
+using Step = std::function<void(w16::HeadlessBackend&)>;
+
+Step press(WORD vk, WORD modifiers = 0, std::string typed = {}) {
+    return [=](w16::HeadlessBackend& b) { b.pressKey(vk, modifiers, typed); };
+}
+
+Step clickOn(const char* label) {
+    return [label](w16::HeadlessBackend& b) {
+        HWND button = b.findWindow("BUTTON", label);
+        ASSERT_NE(button, 0) << label;
+        RECT r;
+        GetWindowRect(button, &r);
+        b.click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+}
+
+class MessageBoxTest : public DialogTest {
+  public:
+    int16_t ask(UINT type, std::vector<Step> steps, const char* text = "Save the changes?") {
+        std::vector<std::function<void()>> run;
+        for (Step& s : steps) run.push_back([this, s] { s(backend); });
+        script(run);
+        return MessageBox(owner, text, "Question", type);
+    }
+};
+
+TEST_F(MessageBoxTest, AnswersByKeyAndByClick) {
+    struct Case {
+        const char* name;
+        UINT type;
+        std::vector<Step> steps;
+        int16_t answer;
+    };
+    const Case cases[] = {
+        {"Enter takes the first button", MB_YESNO, {press(VK_RETURN)}, IDYES},
+        {"Enter takes the second when it is the default", MB_YESNO | MB_DEFBUTTON2, {press(VK_RETURN)}, IDNO},
+        {"a plain letter is a mnemonic", MB_YESNO, {press('N', 0, "n")}, IDNO},
+        {"Alt and the letter too", MB_YESNOCANCEL, {press('Y', w16::ModAlt, "y")}, IDYES},
+        {"Esc is Cancel", MB_OKCANCEL, {press(VK_ESCAPE)}, IDCANCEL},
+        {"Esc on a lone OK is OK", MB_OK, {press(VK_ESCAPE)}, IDOK},
+        {"Esc without Cancel is ignored", MB_YESNO, {press(VK_ESCAPE), press('Y', 0, "y")}, IDYES},
+        {"the close box without Cancel is ignored", MB_YESNO,
+         {[](w16::HeadlessBackend&) { PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0); }, clickOn("&No")}, IDNO},
+        {"a click on Cancel", MB_YESNOCANCEL, {clickOn("Cancel")}, IDCANCEL},
+        {"a click on Retry", MB_RETRYCANCEL, {clickOn("&Retry")}, IDRETRY},
+        {"Tab then Space presses the next button", MB_OKCANCEL, {press(VK_TAB), press(VK_SPACE, 0, " ")}, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ask(c.type, c.steps), c.answer) << c.name;
+        EXPECT_TRUE(IsWindowEnabled(owner)) << c.name;
+        EXPECT_EQ(GetActiveWindow(), owner) << c.name;
+    }
+}
+
+TEST_F(MessageBoxTest, BeepsWithItsIcon) {
+    const UINT icons[] = {MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONASTERISK};
+    for (UINT icon : icons) {
+        size_t before = backend.beeps().size();
+        std::string path = pngPath("messagebox_icon_" + std::to_string(icon) + ".png");
+        ask(MB_OK | icon, {[&](w16::HeadlessBackend& b) {
+                ASSERT_TRUE(static_cast<bool>(b.saveWindow(GetActiveWindow(), path)));
+                std::printf("message box: %s\n", path.c_str());
+                b.pressKey(VK_RETURN);
+            }});
+        ASSERT_EQ(backend.beeps().size(), before + 1);
+        EXPECT_EQ(backend.beeps().back(), icon);
+    }
+    size_t before = backend.beeps().size();
+    ask(MB_OK, {press(VK_RETURN)});
+    EXPECT_EQ(backend.beeps().size(), before);
+}
+
+TEST_F(MessageBoxTest, IsSizedToItsTextAndShowsWhole) {
+    std::string longText =
+        "Super User Birthday has changed.\nDo you want to save current changes ?\n\n>> New Birthday is 1990. 05. 17";
+    RECT shortBox{}, longBox{};
+    auto measure = [this](RECT& box, const char* file) {
+        return [this, &box, file](w16::HeadlessBackend&) {
+            HWND top = GetActiveWindow();
+            GetWindowRect(top, &box);
+            // Every control lies inside the client area.
+            RECT client;
+            GetClientRect(top, &client);
+            for (HWND c = GetWindow(top, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+                RECT r;
+                GetWindowRect(c, &r);
+                POINT a{r.left, r.top}, b{r.right, r.bottom};
+                ScreenToClient(top, &a);
+                ScreenToClient(top, &b);
+                EXPECT_GE(a.x, 0);
+                EXPECT_GE(a.y, 0);
+                EXPECT_LE(b.x, client.right);
+                EXPECT_LE(b.y, client.bottom);
+            }
+            std::string path = pngPath(file);
+            ASSERT_TRUE(static_cast<bool>(backend.saveWindow(top, path)));
+            std::printf("message box: %s\n", path.c_str());
+            backend.pressKey(VK_RETURN);
+        };
+    };
+    ask(MB_OK, {measure(shortBox, "messagebox_short.png")}, "Done.");
+    ask(MB_YESNO | MB_ICONQUESTION, {measure(longBox, "messagebox_question.png")}, longText.c_str());
+    EXPECT_GT(longBox.right - longBox.left, shortBox.right - shortBox.left);
+    EXPECT_GT(longBox.bottom - longBox.top, shortBox.bottom - shortBox.top);
+}
+
+TEST(MessageBoxLayout, ButtonsSitCentredBelowTheTextAndTheIcon) {
+    w16::msgbox::Layout l = w16::msgbox::layoutMessageBox({200, 40}, true, 3, {8, 16}, 40, 50);
+    ASSERT_EQ(l.buttons.size(), 3u);
+    EXPECT_GE(l.text.left, l.icon.right);
+    int left = l.buttons.front().left, right = l.client.cx - l.buttons.back().right;
+    EXPECT_LE(std::abs(left - right), 1);
+    for (size_t i = 0; i < l.buttons.size(); ++i) {
+        EXPECT_GE(l.buttons[i].top, std::max(l.text.bottom, l.icon.bottom));
+        EXPECT_LE(l.buttons[i].bottom, l.client.cy);
+        if (i) {
+            EXPECT_GT(l.buttons[i].left, l.buttons[i - 1].right);
+        }
+    }
+    // A long caption widens the box; a short text beside the icon is centred on it.
+    EXPECT_GT(w16::msgbox::layoutMessageBox({20, 16}, true, 1, {8, 16}, 20, 400).client.cx, 400);
+    w16::msgbox::Layout small = w16::msgbox::layoutMessageBox({20, 16}, true, 1, {8, 16}, 20, 0);
+    EXPECT_EQ(small.text.top - small.icon.top, (small.icon.bottom - small.icon.top - 16) / 2);
+}
+
+} // namespace
+} // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(MessageBoxTest, OpenFileAsksForAMissingFileWithRetryAndCancel) {
+    std::string path = pngPath("prompted.dat");
+    std::remove(path.c_str());
+    OFSTRUCT of{};
+    std::string asked;
+    script({[&] {
+        asked = backend.title(GetActiveWindow());
+        EXPECT_NE(backend.findWindow("BUTTON", "&Retry"), 0);
+        clickOn("Cancel")(backend);
+    }});
+    EXPECT_EQ(OpenFile(path.c_str(), &of, OF_READ | OF_PROMPT | OF_CANCEL), HFILE_ERROR);
+    EXPECT_EQ(asked, "File");
+
+    script({[&] {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        clickOn("&Retry")(backend);
+    }});
+    HFILE file = OpenFile(path.c_str(), &of, OF_READ | OF_PROMPT | OF_CANCEL);
+    EXPECT_NE(file, HFILE_ERROR);
+    if (file != HFILE_ERROR) _lclose(file);
+    std::remove(path.c_str());
+}
+
+TEST_F(DialogTest, ADialogEndedWhileBeingMadeIsNeverShown) {
+    auto proc = [](HWND d, UINT message, WPARAM, LPARAM) -> BOOL {
+        if (message != WM_INITDIALOG) return FALSE;
+        EndDialog(d, 7);
+        return TRUE;
+    };
+    EXPECT_EQ(DialogBox(kInstance, "Sample", owner, proc), 7);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+} // namespace
+} // namespace dialogtest

@@ -25,6 +25,16 @@ COLORREF ColourOf(uint32_t pixel, bool mono) {
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
+std::vector<int> DashPattern(UINT style) {
+    switch (style) {
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
 namespace {
 
 RECT Normalised(const RECT& r) {
@@ -104,20 +114,6 @@ class BrushPattern {
     bool transparentGaps_;
     FormatBridge bridge_;
 };
-
-} // namespace
-
-std::vector<int> DashPattern(UINT style) {
-    switch (style) {
-    case PS_DASH: return {18, 6};
-    case PS_DOT: return {3, 3};
-    case PS_DASHDOT: return {9, 6, 3, 6};
-    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
-    default: return {};
-    }
-}
-
-namespace {
 
 int PenWidth(const PenAttrs& pen) { return std::max(1, pen.width); }
 bool IsStyled(const PenAttrs& pen) {

@@ -1,6 +1,7 @@
 #include "platform/kernel/atomicfile.h"
 
 #include "platform/kernel/paths.h"
+#include "platform/kernel/host_io.h"
 
 #include <cerrno>
 #include <climits>
@@ -35,9 +36,7 @@ std::string TargetOf(const std::string& path) {
 mode_t ModeFor(const std::string& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return NewFileMode();
 }
 
 // Renaming over a file would bypass its write protection, which writing in place obeys.
@@ -45,18 +44,6 @@ bool WriteProtected(const std::string& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) return false;
     return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
 }
 
 // One replacement in progress; a failure cleans up whatever was made so far.
@@ -75,7 +62,7 @@ class Replacement {
             return fail("cannot create a temporary file beside");
         }
         ::fchmod(fd_, ModeFor(target_));
-        if (!step(WriteStep::Write) || !WriteAll(fd_, contents)) return fail("cannot write");
+        if (!step(WriteStep::Write) || !WriteAll(fd_, contents.data(), contents.size())) return fail("cannot write");
         if (!step(WriteStep::Sync) || ::fsync(fd_) != 0) return fail("cannot flush");
         if (!step(WriteStep::Close) || ::close(std::exchange(fd_, -1)) != 0) return fail("cannot close");
         if (!step(WriteStep::Rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0)

@@ -4,6 +4,7 @@
 // present in the system directory for OF_EXIST.
 #include "kernel.h"
 #include "platform/kernel/handles.h"
+#include "platform/kernel/host_io.h"
 #include "platform/kernel/internal.h"
 #include "platform/kernel/paths.h"
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -62,18 +62,10 @@ int AccessFlags(UINT mode) {
     }
 }
 
-// Opens a regular file; a folder is refused, since reading it would only fail later.
 HFILE Open(const std::string& path, int flags, mode_t permissions, UINT* error) {
-    // Non-blocking, so that a pipe in the file's place cannot hang the open.
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, permissions);
+    int fd = w16::OpenRegularFile(path, flags, permissions);
     if (fd < 0) {
         *error = ErrorCode(errno);
-        return HFILE_ERROR;
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        *error = kAccessDenied;
         return HFILE_ERROR;
     }
     HFILE file = static_cast<HFILE>(Files().add(std::make_unique<OpenedFile>(fd)));
@@ -215,15 +207,7 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count) {
         off_t at = ::lseek(f->fd, 0, SEEK_CUR);
         return at >= 0 && ::ftruncate(f->fd, at) == 0 ? 0 : static_cast<UINT>(HFILE_ERROR);
     }
-    const auto* in = static_cast<const char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        ssize_t n = ::write(f->fd, in + done, count - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return static_cast<UINT>(HFILE_ERROR);
-        done = static_cast<UINT>(done + n);
-    }
-    return done;
+    return w16::WriteAll(f->fd, buffer, count) ? count : static_cast<UINT>(HFILE_ERROR);
 }
 
 LONG _llseek(HFILE file, LONG offset, int16_t origin) {

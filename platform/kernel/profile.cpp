@@ -3,6 +3,7 @@
 // atomically; a change that leaves the text as it was does not touch the file.
 #include "kernel.h"
 #include "platform/kernel/atomicfile.h"
+#include "platform/kernel/host_io.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profiletext.h"
 
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,15 +26,13 @@ std::string ProfilePath(LPCSTR fileName) {
 // The file's bytes; nothing when it does not exist; an error when it exists but cannot be
 // read, so that a write never replaces a file it could not read.
 w16::Result<std::optional<std::string>> Load(const std::string& path) {
-    // Non-blocking, so that a pipe in the file's place cannot hang the open.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    int fd = w16::OpenRegularFile(path, O_RDONLY);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
         return w16::Error{"cannot open " + path};
     }
-    struct stat info;
     std::string bytes;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = true;
     for (char chunk[65536]; ok;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/fonts.h"
 #include "platform/kernel/paths.h"
+#include "platform/kernel/host_io.h"
 
 #include <algorithm>
 
@@ -47,13 +48,6 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     if (link(from.c_str(), to.c_str()) != 0) return -1;
     unlink(from.c_str());
     return 0;
-}
-
-// mkstemp makes the file private; a document gets the user's usual permissions.
-mode_t CurrentUmask() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return mask;
 }
 
 std::string NumberedName(const std::string& fileName, int number) {
@@ -124,15 +118,9 @@ Result<std::string> WriteNewPdf(const std::string& folder, const std::string& fi
     std::string temporary = folder + "/.pdf-XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0) return Error{"cannot write in " + folder + ": " + std::strerror(errno)};
-    fchmod(fd, 0666 & ~CurrentUmask());
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    bool complete = written == bytes.size() && fsync(fd) == 0;
+    // mkstemp makes the file private; a document gets the user's usual permissions.
+    fchmod(fd, NewFileMode());
+    bool complete = WriteAll(fd, bytes.data(), bytes.size()) && fsync(fd) == 0;
     int error = errno;
     if (close(fd) != 0 || !complete) {
         unlink(temporary.c_str());

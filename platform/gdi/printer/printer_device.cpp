@@ -68,6 +68,24 @@ std::optional<Paint> UnderRop2(const Paint& paint) {
     return drawn;
 }
 
+// An image of width x height whose pixel (x, y) is argb(x, y); nullptr when cairo cannot
+// hold it.
+template <class Argb> cairo_surface_t* ImageOf(int width, int height, Argb argb) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) row[x] = argb(x, y);
+    }
+    cairo_surface_mark_dirty(image);
+    return image;
+}
+
 // Hatched and pattern brushes repeat the screen's tile, each of its pixels as large on
 // paper as on a 96 dpi screen. The raster device paints the tile, so both look alike.
 class BrushTile {
@@ -108,17 +126,11 @@ BrushTile::BrushTile(const Paint& paint, bool gapsShow, int dpi) {
     else
         painter.patBlt(plain, tile.rect(), PATCOPY);
 
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    const int stride = cairo_image_surface_get_stride(image);
-    unsigned char* data = cairo_image_surface_get_data(image);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t pixel = tile.get(x, y);
-            row[x] = transparentGaps && pixel == gap ? 0 : 0xFF000000u | pixel;
-        }
-    }
-    cairo_surface_mark_dirty(image);
+    cairo_surface_t* image = ImageOf(width, height, [&](int x, int y) {
+        const uint32_t pixel = tile.get(x, y);
+        return transparentGaps && pixel == gap ? 0 : 0xFF000000u | pixel;
+    });
+    if (!image) return;
     pattern_ = cairo_pattern_create_for_surface(image);
     cairo_surface_destroy(image);
     cairo_pattern_set_extend(pattern_, CAIRO_EXTEND_REPEAT);
@@ -271,29 +283,18 @@ void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSour
     const int sLeft = src.rect.left(), sTop = src.rect.top();
     const uint32_t pattern = PixelOf(paint.brush.colour, false);
     const uint32_t mono[2] = {PixelOf(paint.textColour, false), PixelOf(paint.bkColour, false)};
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
+    cairo_surface_t* image = ImageOf(sw, sh, [&](int x, int y) -> uint32_t {
+        const int sx = sLeft + x, sy = sTop + y;
+        // Outside the bitmap there is nothing to copy: the page stays as it is.
+        if (sx < 0 || sy < 0 || sx >= src.surface->width() || sy >= src.surface->height()) return 0;
+        uint32_t pixel = src.surface->get(sx, sy);
+        if (src.surface->isMono()) pixel = mono[pixel & 1];
+        return 0xFF000000u | (ApplyRop3(code, pattern, pixel, 0) & 0xFFFFFF);
+    });
+    if (!image) {
         Done();
         return;
     }
-    const int stride = cairo_image_surface_get_stride(image);
-    unsigned char* data = cairo_image_surface_get_data(image);
-    for (int y = 0; y < sh; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-        for (int x = 0; x < sw; ++x) {
-            const int sx = sLeft + x, sy = sTop + y;
-            // Outside the bitmap there is nothing to copy: the page stays as it is.
-            if (sx < 0 || sy < 0 || sx >= src.surface->width() || sy >= src.surface->height()) {
-                row[x] = 0;
-                continue;
-            }
-            uint32_t pixel = src.surface->get(sx, sy);
-            if (src.surface->isMono()) pixel = mono[pixel & 1];
-            row[x] = 0xFF000000u | (ApplyRop3(code, pattern, pixel, 0) & 0xFFFFFF);
-        }
-    }
-    cairo_surface_mark_dirty(image);
 
     const bool flipX = (dst.width < 0) != (src.rect.width < 0);
     const bool flipY = (dst.height < 0) != (src.rect.height < 0);

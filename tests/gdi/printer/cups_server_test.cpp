@@ -51,6 +51,14 @@ int RunToEnd(const std::vector<std::string>& args) {
                                                                            : -1;
 }
 
+// Whether the backend has written the file to its end: a PDF closes with "%%EOF".
+bool WrittenToTheEnd(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t tail = bytes.size() > 1024 ? bytes.size() - 1024 : 0;
+    return bytes.find("%%EOF", tail) != std::string::npos;
+}
+
 template <class Ready> bool WaitFor(Ready ready) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -220,7 +228,7 @@ TEST_F(CupsServer, PrintsAJobThatEndsAsAPdf) {
         for (const fs::path& file : Outputs())
             if (file.filename().string().find("job_" + id + ".pdf") != std::string::npos)
                 output = file;
-        return !output.empty() && fs::file_size(output) > 0;
+        return !output.empty() && WrittenToTheEnd(output);
     })) << "no output for job "
         << id << "; see " << (root_ / "log/error_log").string();
     std::ifstream in(output, std::ios::binary);

@@ -76,8 +76,9 @@ const Item* barItem(const Loop& loop, int entry) {
     return bar && index < bar->items.size() ? &bar->items[index] : nullptr;
 }
 
+// The bar and the system-menu boxes show the selection: the owner's frame carries both.
 void repaintBar(const Loop& loop) {
-    if (user::Window* w = ownerWindow(loop); w && !w->isChild() && user::isShown(*w)) user::paintFrame(*w);
+    if (user::Window* w = ownerWindow(loop); w && user::isShown(*w)) user::paintFrame(*w);
 }
 
 void menuSelect(const Loop& loop, HMENU menu, int index, bool system) {
@@ -461,6 +462,10 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
     SendMessage(loop.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     repaintBar(loop);
     if (loop.chosenMessage) PostMessage(loop.chosenTarget, loop.chosenMessage, static_cast<WPARAM>(loop.chosenId), 0);
+}
+
+bool systemBoxSelected(HWND hwnd) {
+    return current && current->barHot >= 0 && current->entries[current->barHot].systemOf == hwnd;
 }
 
 int selectedBarItem(HWND hwnd) {

@@ -108,28 +108,26 @@ void DrawChart(HDC dc) {
         DeleteObject(font);
 }
 
+// One job of the chart page, ended by ABORTDOC (nothing written) or ENDDOC.
+void PrintChart(int16_t endEscape) {
+    HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
+    Escape(dc, STARTDOC, 5, "Chart", nullptr);
+    DrawChart(dc);
+    Escape(dc, NEWFRAME, 0, nullptr, nullptr);
+    Escape(dc, endEscape, 0, nullptr, nullptr);
+    DeleteDC(dc);
+}
+
 void BM_DrawChartPage(benchmark::State& state) {
     Printer printer;
-    for (auto _ : state) {
-        HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
-        Escape(dc, STARTDOC, 5, "Chart", nullptr);
-        DrawChart(dc);
-        Escape(dc, NEWFRAME, 0, nullptr, nullptr);
-        Escape(dc, ABORTDOC, 0, nullptr, nullptr);
-        DeleteDC(dc);
-    }
+    for (auto _ : state) PrintChart(ABORTDOC);
 }
 BENCHMARK(BM_DrawChartPage)->Unit(benchmark::kMillisecond);
 
 void BM_PrintChartPageToPdf(benchmark::State& state) {
     Printer printer;
     for (auto _ : state) {
-        HDC dc = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
-        Escape(dc, STARTDOC, 5, "Chart", nullptr);
-        DrawChart(dc);
-        Escape(dc, NEWFRAME, 0, nullptr, nullptr);
-        Escape(dc, ENDDOC, 0, nullptr, nullptr);
-        DeleteDC(dc);
+        PrintChart(ENDDOC);
         state.PauseTiming();
         printer.clearOutput();
         state.ResumeTiming();

@@ -1,5 +1,6 @@
 #include "platform/gdi/dc.h"
 
+#include "platform/gdi/fonts.h"
 #include "platform/gdi/objects.h"
 #include "platform/kernel/handles.h"
 
@@ -51,12 +52,7 @@ Paint DeviceContext::paint() const {
         p.pen.width = pen->log.lopnWidth.x;
         p.pen.colour = pen->log.lopnColor;
     }
-    if (const auto* brush = LookupAs<BrushObject>(state_.brush)) {
-        p.brush.style = brush->log.lbStyle;
-        p.brush.colour = brush->log.lbColor;
-        p.brush.hatch = brush->log.lbHatch;
-        p.brush.pattern = brush->pattern.get();
-    }
+    if (const auto* brush = LookupAs<BrushObject>(state_.brush)) p.brush = brush->attrs();
     p.rop2 = state_.rop2;
     p.textColour = state_.textColour;
     p.bkColour = state_.bkColour;
@@ -64,6 +60,11 @@ Paint DeviceContext::paint() const {
     p.brushOrg = state_.brushOrg;
     p.clip = state_.clip ? &*state_.clip : nullptr;
     return p;
+}
+
+std::shared_ptr<const RealFont> DeviceContext::font() const {
+    const auto* font = LookupAs<FontObject>(state_.font);
+    return font ? FontFor(font->log, device_->caps(LOGPIXELSY)) : nullptr;
 }
 
 HGDIOBJ DeviceContext::replace(HGDIOBJ& slot, HGDIOBJ object) {

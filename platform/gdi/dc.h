@@ -51,6 +51,8 @@ class DeviceContext {
     RECT toDevice(const RECT& r) const;
     // The current attributes resolved for one drawing call.
     Paint paint() const;
+    // The selected font realised at the device's resolution; nullptr when none can be.
+    std::shared_ptr<const RealFont> font() const;
 
     // Swaps the handle held in one of the state's slots, keeping reference counts.
     HGDIOBJ replace(HGDIOBJ& slot, HGDIOBJ object);

@@ -155,18 +155,12 @@ template <class T, class Field> T Read(HDC dc, Field field, T failure) {
     return found ? found->state().*field : failure;
 }
 
+// A bad DC answers the point (0, 0), which packs to 0.
 DWORD SwapPoint(HDC dc, POINT w16::DcState::*field, int16_t x, int16_t y) {
-    DeviceContext* found = LookupDC(dc);
-    if (!found) return 0;
-    const POINT previous = found->state().*field;
-    found->state().*field = {x, y};
-    return w16::PackPoint(previous);
+    return w16::PackPoint(Swap(dc, field, POINT{x, y}, POINT{}));
 }
 
-DWORD ReadPoint(HDC dc, POINT w16::DcState::*field) {
-    DeviceContext* found = LookupDC(dc);
-    return found ? w16::PackPoint(found->state().*field) : 0;
-}
+DWORD ReadPoint(HDC dc, POINT w16::DcState::*field) { return w16::PackPoint(Read(dc, field, POINT{})); }
 
 } // namespace
 
@@ -196,6 +190,7 @@ DWORD SetWindowOrg(HDC dc, int16_t x, int16_t y) { return SwapPoint(dc, &w16::Dc
 DWORD GetWindowOrg(HDC dc) { return ReadPoint(dc, &w16::DcState::windowOrg); }
 DWORD SetBrushOrg(HDC dc, int16_t x, int16_t y) { return SwapPoint(dc, &w16::DcState::brushOrg, x, y); }
 DWORD GetBrushOrg(HDC dc) { return ReadPoint(dc, &w16::DcState::brushOrg); }
+DWORD MoveTo(HDC dc, int16_t x, int16_t y) { return SwapPoint(dc, &w16::DcState::position, x, y); }
 DWORD GetCurrentPosition(HDC dc) { return ReadPoint(dc, &w16::DcState::position); }
 
 namespace {

@@ -68,6 +68,10 @@ enum class Shape : uint8_t { Rectangle, RoundRect, Ellipse };
 // A rectangle given by its corner and a signed size; negative sizes mirror a stretch.
 struct BlitRect {
     int x = 0, y = 0, width = 0, height = 0;
+
+    // The top left corner, whichever way the size points.
+    int left() const { return width < 0 ? x + width : x; }
+    int top() const { return height < 0 ? y + height : y; }
 };
 
 struct BlitSource {
@@ -85,6 +89,12 @@ struct TextRun {
     std::vector<int> advances;    // one per byte, device units
     const RECT* opaque = nullptr;   // ExtTextOut ETO_OPAQUE: fill this instead of the cell
     const RECT* clipRect = nullptr; // ExtTextOut ETO_CLIPPED
+
+    int width() const {
+        int sum = 0;
+        for (int advance : advances) sum += advance;
+        return sum;
+    }
 };
 
 class Device {

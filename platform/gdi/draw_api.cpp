@@ -8,14 +8,6 @@
 using w16::DeviceContext;
 using w16::LookupDC;
 
-DWORD MoveTo(HDC dc, int16_t x, int16_t y) {
-    DeviceContext* found = LookupDC(dc);
-    if (!found) return 0;
-    const POINT previous = found->state().position;
-    found->state().position = {x, y};
-    return static_cast<DWORD>(MAKELONG(previous.x, previous.y));
-}
-
 BOOL LineTo(HDC dc, int16_t x, int16_t y) {
     DeviceContext* found = LookupDC(dc);
     if (!found) return FALSE;
@@ -50,7 +42,7 @@ bool PaintWithBrush(HDC dc, HBRUSH brush, const RECT* rects, int count) {
     const auto* b = w16::LookupAs<w16::BrushObject>(brush);
     if (!found || !b) return false;
     w16::Paint paint = found->paint();
-    paint.brush = {b->log.lbStyle, b->log.lbColor, b->log.lbHatch, b->pattern.get()};
+    paint.brush = b->attrs();
     for (int i = 0; i < count; ++i) found->device().patBlt(paint, found->toDevice(rects[i]), PATCOPY);
     return true;
 }

@@ -2,7 +2,6 @@
 #include "gdi.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
-#include "platform/gdi/objects.h"
 
 #include <algorithm>
 #include <cstring>
@@ -111,8 +110,7 @@ class Layout {
 int16_t DrawText(HDC dc, LPCSTR text, int16_t count, RECT* rect, UINT format) {
     DeviceContext* found = w16::LookupDC(dc);
     if (!found || !text || !rect) return 0;
-    const auto* fontObject = w16::LookupAs<w16::FontObject>(found->state().font);
-    const auto font = fontObject ? w16::FontFor(fontObject->log, found->device().caps(LOGPIXELSY)) : nullptr;
+    const auto font = found->font();
     if (!font) return 0;
     const TEXTMETRIC& tm = font->metrics();
     const size_t length = count < 0 ? std::strlen(text) : static_cast<size_t>(count);

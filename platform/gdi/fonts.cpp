@@ -1,5 +1,7 @@
 #include "platform/gdi/fonts.h"
 
+#include "platform/gdi/surface.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -21,6 +23,11 @@ char32_t UnicodeOf(BYTE ch) {
         0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     return ch >= 0x80 && ch < 0xA0 ? k80[ch - 0x80] : ch;
+}
+
+unsigned GlyphIndexOf(FT_Face face, BYTE ch) {
+    const char32_t code = UnicodeOf(ch);
+    return code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
 }
 
 namespace {
@@ -149,9 +156,7 @@ VerticalMetrics CellAt(FT_Face face, int ppem) {
 constexpr FT_Int32 kHinting = FT_LOAD_TARGET_MONO;
 
 bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
-    const char32_t code = UnicodeOf(ch);
-    const FT_UInt index = code >= 0x20 ? FT_Get_Char_Index(face, code) : 0;
-    if (FT_Load_Glyph(face, index, kHinting | FT_LOAD_RENDER) != 0) return false;
+    if (FT_Load_Glyph(face, GlyphIndexOf(face, ch), kHinting | FT_LOAD_RENDER) != 0) return false;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     out.left = slot->bitmap_left;
@@ -164,11 +169,88 @@ bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
     for (int y = 0; y < out.height; ++y) {
         const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
         for (int x = 0; x < out.width; ++x) {
-            const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[x >> 3] >> (7 - (x & 7))) & 1 : src[x] >= 128;
-            if (ink) out.bits[static_cast<size_t>(y) * out.pitch + (x >> 3)] |= static_cast<uint8_t>(0x80 >> (x & 7));
+            const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? RowBit(src, x) : src[x] >= 128;
+            if (ink) out.bits[static_cast<size_t>(y) * out.pitch + (x >> 3)] |= RowBitMask(x);
         }
     }
     return true;
+}
+
+// The face file for a request and the name GetTextFace reports for it.
+struct FaceChoice {
+    std::string file;  // empty when nothing at all matched
+    std::string faceName;
+    const FaceMapping* mapping = nullptr;  // the Windows name asked for, if it is one
+    bool bold = false;
+    bool italic = false;
+};
+
+FaceChoice ChooseFace(const LOGFONT& request, const char* requested) {
+    FaceChoice choice;
+    choice.mapping = MappingFor(requested);
+    choice.bold = request.lfWeight >= FW_SEMIBOLD || (choice.mapping && choice.mapping->alwaysBold);
+    choice.italic = request.lfItalic != 0;
+    if (choice.mapping) {
+        choice.file = MatchFile(choice.mapping->family, choice.bold, choice.italic, true);
+        choice.faceName = choice.mapping->windowsName;
+    } else if (requested[0]) {
+        choice.file = MatchFile(requested, choice.bold, choice.italic, true);
+        choice.faceName = requested;
+    }
+    if (choice.file.empty()) {
+        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
+        choice.file = MatchFile(fallback.family, choice.bold, choice.italic, false);
+        choice.faceName = fallback.windowsName;
+    }
+    return choice;
+}
+
+// The em in pixels. lfHeight: negative the character height (the em), positive the whole
+// cell, 0 the system font's cell.
+int EmFor(FT_Face face, int16_t lfHeight, int dpi) {
+    int ppem;
+    if (lfHeight < 0) {
+        ppem = -lfHeight;
+    } else {
+        const int cell = lfHeight > 0 ? lfHeight : 16 * dpi / 96;
+        ppem = std::max(1, cell);
+        while (ppem > 1) {
+            const VerticalMetrics m = CellAt(face, ppem);
+            if (m.ascent + m.descent <= cell) break;
+            --ppem;
+        }
+    }
+    return std::clamp(ppem, 1, 2000);
+}
+
+// Weighted average advance of the lower-case letters and the space with an em of xppem
+// across and ppem down. Leaves the face set to that size.
+int AverageWidthAt(FT_Face face, int xppem, int ppem) {
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
+    long sum = 0;
+    for (int i = 0; i < 27; ++i) {
+        const char32_t ch = i < 26 ? U'a' + i : U' ';
+        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, ch), kHinting) == 0)
+            sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
+    }
+    return static_cast<int>((sum + 500) / 1000);
+}
+
+// The em across: lfWidth asks for an average character width, and the face is stretched
+// to give it, as near as whole pixel sizes allow.
+int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
+    const int natural = AverageWidthAt(face, ppem, ppem);
+    if (lfWidth <= 0 || natural <= 0 || lfWidth == natural) return ppem;
+    const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * lfWidth / natural)));
+    int xppem = ppem, bestMiss = 1 << 30;
+    for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
+        const int miss = std::abs(AverageWidthAt(face, candidate, ppem) - lfWidth);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            xppem = candidate;
+        }
+    }
+    return xppem;
 }
 
 } // namespace
@@ -187,70 +269,18 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
 
     char requested[LF_FACESIZE + 1] = {};
     std::memcpy(requested, request.lfFaceName, LF_FACESIZE);
-    const FaceMapping* mapping = MappingFor(requested);
-    const bool bold = request.lfWeight >= FW_SEMIBOLD || (mapping && mapping->alwaysBold);
-    const bool italic = request.lfItalic != 0;
-    std::string file, faceName;
-    if (mapping) {
-        file = MatchFile(mapping->family, bold, italic, true);
-        faceName = mapping->windowsName;
-    } else if (requested[0]) {
-        file = MatchFile(requested, bold, italic, true);
-        faceName = requested;
-    }
-    if (file.empty()) {
-        const FaceMapping& fallback = Fallback(request.lfPitchAndFamily);
-        file = MatchFile(fallback.family, bold, italic, false);
-        faceName = fallback.windowsName;
-    }
+    const FaceChoice choice = ChooseFace(request, requested);
     FT_Face raw = nullptr;
-    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &raw) != 0)
+    if (choice.file.empty() || FT_New_Face(library, choice.file.c_str(), 0, &raw) != 0)
         return Error{"no face can be loaded for \"" + std::string(requested) + "\""};
     FacePtr face(raw);
 
-    // lfHeight: negative the character height (the em), positive the whole cell.
-    int ppem;
-    if (request.lfHeight < 0) {
-        ppem = -request.lfHeight;
-    } else {
-        const int cell = request.lfHeight > 0 ? request.lfHeight : 16 * dpi / 96;
-        ppem = std::max(1, cell);
-        while (ppem > 1) {
-            const VerticalMetrics m = CellAt(face.get(), ppem);
-            if (m.ascent + m.descent <= cell) break;
-            --ppem;
-        }
-    }
-    ppem = std::clamp(ppem, 1, 2000);
-
+    const int ppem = EmFor(face.get(), request.lfHeight, dpi);
+    const int xppem = HorizontalEmFor(face.get(), ppem, request.lfWidth);
     auto font = std::shared_ptr<RealFont>(new RealFont());
-    // Weighted average advance of the lower-case letters and the space at a width.
-    auto averageAt = [&](int xppem) {
-        FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
-        long sum = 0;
-        for (int i = 0; i < 27; ++i) {
-            const char32_t ch = i < 26 ? U'a' + i : U' ';
-            if (FT_Load_Glyph(face.get(), FT_Get_Char_Index(face.get(), ch), kHinting) == 0)
-                sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
-        }
-        return static_cast<int>((sum + 500) / 1000);
-    };
-    int xppem = ppem;
-    // lfWidth asks for an average character width: the face is stretched to give it, as
-    // near as whole pixel sizes allow.
-    if (const int natural = averageAt(ppem); request.lfWidth > 0 && natural > 0 && request.lfWidth != natural) {
-        const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * request.lfWidth / natural)));
-        int bestMiss = 1 << 30;
-        for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
-            const int miss = std::abs(averageAt(candidate) - request.lfWidth);
-            if (miss < bestMiss) {
-                bestMiss = miss;
-                xppem = candidate;
-            }
-        }
-    }
     font->widthScale_ = double(xppem) / ppem;
-    const int average = averageAt(xppem);
+    // Also sets the face to the size the glyphs are loaded at.
+    const int average = AverageWidthAt(face.get(), xppem, ppem);
     for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
 
     const VerticalMetrics cell = CellAt(face.get(), ppem);
@@ -269,8 +299,8 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     int widest = 0;
     for (int ch = 32; ch < 256; ++ch) widest = std::max(widest, font->advance(static_cast<BYTE>(ch)));
     tm.tmMaxCharWidth = static_cast<int16_t>(widest);
-    tm.tmWeight = static_cast<int16_t>(bold ? FW_BOLD : FW_NORMAL);
-    tm.tmItalic = italic ? 1 : 0;
+    tm.tmWeight = static_cast<int16_t>(choice.bold ? FW_BOLD : FW_NORMAL);
+    tm.tmItalic = choice.italic ? 1 : 0;
     tm.tmUnderlined = request.lfUnderline ? 1 : 0;
     tm.tmStruckOut = request.lfStrikeOut ? 1 : 0;
     tm.tmFirstChar = 32;
@@ -278,9 +308,11 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     tm.tmDefaultChar = 31;
     tm.tmBreakChar = 32;
     const bool fixed = FT_IS_FIXED_WIDTH(face.get());
-    const BYTE family = mapping ? (mapping->pitchAndFamily & 0xF0) : fixed ? FF_MODERN : (request.lfPitchAndFamily & 0xF0);
+    const BYTE family = choice.mapping ? (choice.mapping->pitchAndFamily & 0xF0)
+                        : fixed        ? FF_MODERN
+                                       : (request.lfPitchAndFamily & 0xF0);
     // The kind bits follow what the Windows name stood for (a raster, vector or TrueType face).
-    const int16_t kind = EnumFontType(faceName);
+    const int16_t kind = EnumFontType(choice.faceName);
     const BYTE kindBits = kind == TRUETYPE_FONTTYPE ? TMPF_TRUETYPE | TMPF_VECTOR : kind == 0 ? TMPF_VECTOR : 0;
     tm.tmPitchAndFamily = static_cast<BYTE>(family | kindBits | (fixed ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
@@ -292,8 +324,8 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
                                         std::max(1, cell.descent - font->lineThickness_));
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face.get(), FT_SFNT_OS2));
     font->strikeOffset_ = -static_cast<int>(std::lround((os2 ? os2->yStrikeoutPosition : face->units_per_EM / 4) * scale));
-    font->faceName_ = faceName;
-    font->file_ = file;
+    font->faceName_ = choice.faceName;
+    font->file_ = choice.file;
     font->pixelSize_ = ppem;
     return std::shared_ptr<const RealFont>(std::move(font));
 }

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+typedef struct FT_FaceRec_* FT_Face;
+
 namespace w16 {
 
 struct GlyphImage {
@@ -76,6 +78,8 @@ class RealFont {
 
 // Windows-1252 for 0x80-0x9F (0 where it has no character); the other bytes are Latin-1.
 char32_t UnicodeOf(BYTE ch);
+// The face's glyph for a byte, by UnicodeOf; 0 (the missing glyph) for control characters.
+unsigned GlyphIndexOf(FT_Face face, BYTE ch);
 
 // A realised font for the request, shared and kept between uses.
 std::shared_ptr<const RealFont> FontFor(const LOGFONT& request, int dpi);

@@ -63,7 +63,7 @@ ObjectStore& Store() {
         MakeStock(s);
         // GetFreeSystemResources counts GDI's handles from here on.
         SetHeapReporter("GDI", [] {
-            return HeapUsage{ObjectsInUse() + DCsInUse(), size_t{kObjectHandleCount} + kDcHandleCount};
+            return HeapUsage{Store().table.used() + DCsInUse(), size_t{kObjectHandleCount} + kDcHandleCount};
         });
         return s;
     }();
@@ -88,8 +88,6 @@ void Release(HGDIOBJ handle) {
         --object->references;
     }
 }
-
-size_t ObjectsInUse() { return Store().table.used(); }
 
 void ResetObjects() {
     ObjectStore& store = Store();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gdi.h"
+#include "platform/gdi/device.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 
@@ -21,6 +22,8 @@ struct PenObject {
 struct BrushObject {
     LOGBRUSH log{};
     std::shared_ptr<const Surface> pattern;  // BS_PATTERN: a copy of the bitmap, as Windows keeps
+
+    BrushAttrs attrs() const { return {log.lbStyle, log.lbColor, log.lbHatch, pattern.get()}; }
 };
 
 struct FontObject {
@@ -59,7 +62,6 @@ HBITMAP DefaultBitmap();
 void Retain(HGDIOBJ handle);
 void Release(HGDIOBJ handle);
 
-size_t ObjectsInUse();
 // Frees every object and makes the stock objects anew.
 void ResetObjects();
 

@@ -36,7 +36,8 @@ class Painter {
             if (sy < r.top || sy >= r.bottom) continue;
             const int from = std::max<int>(sl, r.left), to = std::min<int>(sr, r.right);
             if (from >= to) continue;
-            touch(sy, from, to);
+            drawn_ = UnionRects(drawn_, RECT{static_cast<int16_t>(from), static_cast<int16_t>(sy),
+                                             static_cast<int16_t>(to), static_cast<int16_t>(sy + 1)});
             // Clipped already: the loops below write the surface directly.
             if (surface_.isMono()) {
                 for (int x = from; x < to; ++x)
@@ -49,19 +50,6 @@ class Painter {
     }
 
   private:
-    void touch(int sy, int from, int to) {
-        const RECT r{static_cast<int16_t>(from), static_cast<int16_t>(sy), static_cast<int16_t>(to),
-                     static_cast<int16_t>(sy + 1)};
-        if (IsEmptyRect(drawn_)) {
-            drawn_ = r;
-            return;
-        }
-        drawn_.left = std::min(drawn_.left, r.left);
-        drawn_.top = std::min(drawn_.top, r.top);
-        drawn_.right = std::max(drawn_.right, r.right);
-        drawn_.bottom = std::max(drawn_.bottom, r.bottom);
-    }
-
     Surface& surface_;
     POINT origin_;
     const Region& clip_;

@@ -377,10 +377,8 @@ void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSourc
     const int dw = std::abs(dst.width), dh = std::abs(dst.height);
     const int sw = std::abs(src.rect.width), sh = std::abs(src.rect.height);
     if (dw == 0 || dh == 0 || (needsSource && (sw == 0 || sh == 0))) return;
-    const int dLeft = dst.width < 0 ? dst.x + dst.width : dst.x;
-    const int dTop = dst.height < 0 ? dst.y + dst.height : dst.y;
-    const int sLeft = src.rect.width < 0 ? src.rect.x + src.rect.width : src.rect.x;
-    const int sTop = src.rect.height < 0 ? src.rect.y + src.rect.height : src.rect.y;
+    const int dLeft = dst.left(), dTop = dst.top();
+    const int sLeft = src.rect.left(), sTop = src.rect.top();
     const bool flipX = (dst.width < 0) != (src.rect.width < 0);
     const bool flipY = (dst.height < 0) != (src.rect.height < 0);
     // Nearest pixel: destination pixel i samples the source pixel under its centre.
@@ -435,8 +433,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
     const Region clip = clipFor(paint, run.clipRect);
     Painter painter(*surface_, origin_, clip);
     const bool mono = surface_->isMono();
-    int width = 0;
-    for (int a : run.advances) width += a;
+    const int width = run.width();
 
     auto fill = [&](const RECT& r, uint32_t value) {
         for (int y = r.top; y < r.bottom; ++y)
@@ -460,12 +457,12 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
             const uint8_t* bits = g.bits.data() + static_cast<size_t>(row) * g.pitch;
             int col = 0;
             while (col < g.width) {
-                if (!((bits[col >> 3] >> (7 - (col & 7))) & 1)) {
+                if (!RowBit(bits, col)) {
                     ++col;
                     continue;
                 }
                 const int start = col;
-                while (col < g.width && ((bits[col >> 3] >> (7 - (col & 7))) & 1)) ++col;
+                while (col < g.width && RowBit(bits, col)) ++col;
                 painter.span(gy + row, gx + start, gx + col, inkOp);
             }
         }

@@ -23,8 +23,6 @@ void BandIntervals(const std::vector<RECT>& rects, int top, int bottom, std::vec
 
 } // namespace
 
-bool IsEmptyRect(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
-
 RECT IntersectRects(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
@@ -46,14 +44,8 @@ bool Region::contains(int x, int y) const {
 }
 
 RECT Region::bounds() const {
-    if (rects_.empty()) return {};
-    RECT b = rects_.front();
-    for (const RECT& r : rects_) {
-        b.left = std::min(b.left, r.left);
-        b.top = std::min(b.top, r.top);
-        b.right = std::max(b.right, r.right);
-        b.bottom = std::max(b.bottom, r.bottom);
-    }
+    RECT b{};
+    for (const RECT& r : rects_) b = UnionRects(b, r);
     return b;
 }
 

@@ -16,12 +16,20 @@
 
 #include "wintypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace w16 {
 
-bool IsEmptyRect(const RECT& r);
+inline bool IsEmptyRect(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 RECT IntersectRects(const RECT& a, const RECT& b);  // empty rectangles come back as {0,0,0,0}
+// The smallest rectangle holding both; an empty one adds nothing. Painting calls it per span.
+inline RECT UnionRects(const RECT& a, const RECT& b) {
+    if (IsEmptyRect(a)) return b;
+    if (IsEmptyRect(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
 RECT OffsetRectBy(const RECT& r, int dx, int dy);   // coordinates saturate at the int16 range
 
 class Region {

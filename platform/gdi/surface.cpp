@@ -21,7 +21,7 @@ Surface::Surface(int width, int height, Format format)
 uint32_t Surface::get(int x, int y) const {
     if (!inside(x, y)) return 0;
     if (format_ == Format::Colour) return colourRow(y)[x];
-    return (row(y)[x >> 3] >> (7 - (x & 7))) & 1;
+    return RowBit(row(y), x) ? 1 : 0;
 }
 
 void Surface::set(int x, int y, uint32_t value) {
@@ -31,7 +31,7 @@ void Surface::set(int x, int y, uint32_t value) {
         return;
     }
     uint8_t& byte = row(y)[x >> 3];
-    const uint8_t bit = static_cast<uint8_t>(0x80 >> (x & 7));
+    const uint8_t bit = RowBitMask(x);
     byte = static_cast<uint8_t>(value & 1 ? byte | bit : byte & ~bit);
 }
 

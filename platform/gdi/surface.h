@@ -20,6 +20,11 @@
 
 namespace w16 {
 
+// Pixel x of a row of bits kept leftmost pixel first in the highest bit, as monochrome
+// surfaces and glyph images keep them.
+inline uint8_t RowBitMask(int x) { return static_cast<uint8_t>(0x80 >> (x & 7)); }
+inline bool RowBit(const uint8_t* row, int x) { return (row[x >> 3] & RowBitMask(x)) != 0; }
+
 class Surface {
   public:
     enum class Format : uint8_t { Colour, Mono };

@@ -11,30 +11,20 @@
 
 using w16::DeviceContext;
 using w16::LookupDC;
-using w16::RealFont;
 
 namespace {
-
-std::shared_ptr<const RealFont> CurrentFont(const DeviceContext& dc) {
-    const auto* font = w16::LookupAs<w16::FontObject>(dc.state().font);
-    return font ? w16::FontFor(font->log, dc.device().caps(LOGPIXELSY)) : nullptr;
-}
-
 
 // Draws one run at a logical point, honouring the DC's text alignment.
 bool Draw(DeviceContext& dc, int x, int y, UINT options, const RECT* rect, std::string_view text,
           const int16_t* dx) {
-    const auto font = CurrentFont(dc);
+    const auto font = dc.font();
     if (!font) return false;
     w16::TextRun run;
     run.font = font.get();
     run.text = text;
-    int width = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int a = dx ? dx[i] : font->advance(static_cast<BYTE>(text[i]));
-        run.advances.push_back(a);
-        width += a;
-    }
+    for (size_t i = 0; i < text.size(); ++i)
+        run.advances.push_back(dx ? dx[i] : font->advance(static_cast<BYTE>(text[i])));
+    const int width = run.width();
     w16::DcState& s = dc.state();
     const bool updateCp = s.textAlign & TA_UPDATECP;
     if (updateCp) {
@@ -92,7 +82,7 @@ BOOL ExtTextOut(HDC dc, int16_t x, int16_t y, UINT options, const RECT* rect, LP
 DWORD GetTextExtent(HDC dc, LPCSTR text, int16_t count) {
     DeviceContext* found = LookupDC(dc);
     if (!found || !text || count < 0) return 0;
-    const auto font = CurrentFont(*found);
+    const auto font = found->font();
     if (!font) return 0;
     return static_cast<DWORD>(MAKELONG(font->width(text, static_cast<size_t>(count)), font->metrics().tmHeight));
 }
@@ -100,7 +90,7 @@ DWORD GetTextExtent(HDC dc, LPCSTR text, int16_t count) {
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
     DeviceContext* found = LookupDC(dc);
     if (!found || !metrics) return FALSE;
-    const auto font = CurrentFont(*found);
+    const auto font = found->font();
     if (!font) return FALSE;
     *metrics = font->metrics();
     return TRUE;
@@ -109,7 +99,7 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
 int16_t GetTextFace(HDC dc, int16_t size, LPSTR face) {
     DeviceContext* found = LookupDC(dc);
     if (!found || !face || size <= 0) return 0;
-    const auto font = CurrentFont(*found);
+    const auto font = found->font();
     if (!font) return 0;
     const std::string& name = font->faceName();
     const size_t n = std::min(name.size(), static_cast<size_t>(size - 1));

@@ -67,6 +67,13 @@ template <class T> class HandleTable {
             if (slots_[i]) visit(static_cast<WORD>(first_ + i), *slots_[i]);
     }
 
+    // The first handle, in handle order, whose object satisfies match; 0 when none does.
+    template <class F> WORD find(F&& match) const {
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i] && match(*slots_[i])) return static_cast<WORD>(first_ + i);
+        return 0;
+    }
+
   private:
     bool contains(WORD handle) const {
         return handle >= first_ && static_cast<size_t>(handle - first_) < slots_.size();

@@ -49,23 +49,15 @@ struct Registry {
         return modules.add(std::move(module));
     }
 
-    template <class Match> HMODULE findFirst(Match match) const {
-        HMODULE found = 0;
-        modules.forEach([&](WORD handle, const Module& m) {
-            if (!found && match(m)) found = handle;
-        });
-        return found;
-    }
-
     HMODULE findFile(std::string_view fileName) const {
-        return findFirst([&](const Module& m) { return EqualNoCase(m.info.fileName, fileName); });
+        return modules.find([&](const Module& m) { return EqualNoCase(m.info.fileName, fileName); });
     }
 
     // The module whose module name or file name is the last component of given.
     HMODULE findName(std::string_view given) const {
         std::string host = ToHostSeparators(given);
         std::string_view wanted = FinalComponent(host);
-        return findFirst([&](const Module& m) {
+        return modules.find([&](const Module& m) {
             return EqualNoCase(m.info.fileName, wanted) || EqualNoCase(m.info.name, wanted);
         });
     }

@@ -28,12 +28,6 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
-    return "/";
-}
-
 void MakeFolders(const std::string& path) {
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
@@ -57,6 +51,19 @@ std::string_view FolderOf(std::string_view hostPath) {
     return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return "/";
+}
+
+std::string ConfigHome() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string base = config && config[0] == '/' ? config : HomeDirectory() + "/.config";
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base;
+}
+
 bool HasFolder(std::string_view given) { return given.find_first_of("\\/") != std::string_view::npos; }
 
 std::string ResolvePath(std::string_view given) {
@@ -77,11 +84,7 @@ std::string ResolvePath(std::string_view given) {
 }
 
 std::string WindowsDirectory() {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory rules say.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base = config && config[0] == '/' ? config : HomeDirectory() + "/.config";
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    std::string folder = base + "/biorhythm";
+    std::string folder = ConfigHome() + "/biorhythm";
     MakeFolders(folder);
     return folder;
 }
@@ -98,8 +101,14 @@ std::string SystemDirectory() {
     return exe.empty() ? std::string(".") : std::string(FolderOf(exe));
 }
 
+} // namespace w16
+
+namespace {
+
+// Copies a host path in Windows form: the length without the zero, or when the buffer is
+// too small the size it needs (and an empty string).
 UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size) {
-    std::string path = ToWindowsSeparators(hostPath);
+    std::string path = w16::ToWindowsSeparators(hostPath);
     if (path.size() + 1 > size) {
         if (size > 0) buffer[0] = '\0';
         return static_cast<UINT>(std::min<size_t>(path.size() + 1, 0xFFFF));
@@ -108,12 +117,12 @@ UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size) {
     return static_cast<UINT>(path.size());
 }
 
-} // namespace w16
+} // namespace
 
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
-    return w16::CopyWindowsPath(w16::WindowsDirectory(), buffer, size);
+    return CopyWindowsPath(w16::WindowsDirectory(), buffer, size);
 }
 
 UINT GetSystemDirectory(LPSTR buffer, UINT size) {
-    return w16::CopyWindowsPath(w16::SystemDirectory(), buffer, size);
+    return CopyWindowsPath(w16::SystemDirectory(), buffer, size);
 }

@@ -22,12 +22,13 @@ std::string_view FinalComponent(std::string_view hostPath);
 std::string_view FolderOf(std::string_view hostPath);
 bool HasFolder(std::string_view given);
 
+// $HOME, else the user's home in the password database, else "/".
+std::string HomeDirectory();
+// $XDG_CONFIG_HOME when it is absolute (a relative one is invalid), else ~/.config.
+std::string ConfigHome();
+
 std::string WindowsDirectory(); // host form, created if missing
 std::string SystemDirectory();  // host form
 std::string ExecutablePath();   // host form
-
-// Copies a host path in Windows form the way GetWindowsDirectory does: the length without
-// the zero, or when the buffer is too small the size it needs (and an empty string).
-UINT CopyWindowsPath(const std::string& hostPath, LPSTR buffer, UINT size);
 
 } // namespace w16

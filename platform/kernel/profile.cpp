@@ -6,7 +6,6 @@
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profiletext.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -11,6 +11,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
     for (const auto& known : names)
         if (EqualNoCase(known, name)) return;
@@ -18,12 +24,6 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 }
 
 } // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 ProfileText::ProfileText(std::string_view bytes) {
     size_t firstEnd = bytes.find('\n');

@@ -51,6 +51,4 @@ class ProfileText {
     std::string eol_ = "\n";
 };
 
-std::string_view TrimBlanks(std::string_view text);
-
 } // namespace w16

@@ -1,12 +1,11 @@
-// Byte-string helpers shared by the kernel modules. Names in profiles, modules and
-// file names compare ignoring ASCII case only: bytes above 0x7F (Johab) compare exactly.
+// Byte-string helpers shared by the layer. Names in profiles, modules, file names and
+// printer settings compare ignoring ASCII case only: bytes above 0x7F (Johab) compare exactly.
 #pragma once
 
 #include <string_view>
 
 namespace w16 {
 
-char AsciiLower(char c);
 // Negative, zero or positive like strcmp, over ASCII-lowered bytes.
 int CompareNoCase(std::string_view a, std::string_view b);
 inline bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -28,3 +28,15 @@ TEST(HandleTable, FreedHandlesAreReusedOnlyAfterTheRestOfTheRange) {
     EXPECT_EQ(table.add(std::make_unique<int>(4)), a);
     EXPECT_EQ(table.add(std::make_unique<int>(5)), 0) << "full";
 }
+
+TEST(HandleTable, FindAnswersTheFirstLiveMatchInHandleOrder) {
+    HandleTable<int> table(0x3000, 4);
+    WORD first = table.add(std::make_unique<int>(7));
+    WORD second = table.add(std::make_unique<int>(7));
+    table.add(std::make_unique<int>(8));
+    auto seven = [](int value) { return value == 7; };
+    EXPECT_EQ(table.find(seven), first);
+    table.remove(first);
+    EXPECT_EQ(table.find(seven), second) << "a freed slot is skipped";
+    EXPECT_EQ(table.find([](int value) { return value == 9; }), 0);
+}

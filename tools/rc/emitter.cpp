@@ -53,13 +53,10 @@ class Writer {
                                            [&](const Bitmap& b, const std::string& n) { picture(b.picture, n); });
         std::string icons =
             kind<Icon>("PictureTemplate", "icons", [&](const Icon& i, const std::string& n) { picture(i.picture, n); });
-        std::string strings = "{}";
-        if (!script_.strings.empty()) {
-            out_ << "constexpr StringEntry strings[] = {\n";
-            for (const auto& [id, text] : script_.strings) out_ << "    {" << id << ", " << literal(text) << "},\n";
-            out_ << "};\n\n";
-            strings = "strings";
-        }
+        std::vector<std::string> stringRows;
+        for (const auto& [id, text] : script_.strings)
+            stringRows.push_back("{" + std::to_string(id) + ", " + literal(text) + "}");
+        std::string strings = array("StringEntry", "strings", stringRows);
         out_ << "} // namespace\n\n"
              << "const w16::res::ResourceSet& " << symbol << "() {\n"
              << "    static constexpr w16::res::ResourceSet set{" << menus << ", " << accels << ", " << dialogs << ", "
@@ -69,6 +66,16 @@ class Writer {
     }
 
   private:
+    // Writes "constexpr type name[] = {...};", one row a line, and returns what refers to
+    // it: "{}" when there are no rows, as a constexpr array cannot be empty.
+    std::string array(const std::string& type, const std::string& name, const std::vector<std::string>& rows) {
+        if (rows.empty()) return "{}";
+        out_ << "constexpr " << type << " " << name << "[] = {\n";
+        for (const std::string& row : rows) out_ << "    " << row << ",\n";
+        out_ << "};\n\n";
+        return name;
+    }
+
     // Writes every resource of one kind and its name table; returns what the set holds.
     template <class T, class F> std::string kind(const char* type, const char* table, F write) {
         std::vector<std::string> entries;
@@ -79,54 +86,41 @@ class Writer {
             write(*body, name);
             entries.push_back("{" + nameOf(resource.name) + ", &" + name + "}");
         }
-        if (entries.empty()) return "{}";
-        out_ << "constexpr NamedResource<" << type << "> " << table << "[] = {\n";
-        for (const std::string& entry : entries) out_ << "    " << entry << ",\n";
-        out_ << "};\n\n";
-        return table;
+        return array("NamedResource<" + std::string(type) + ">", table, entries);
     }
 
     // Children first: a popup's table must exist before the item that points at it.
     std::string menuItems(const std::vector<MenuItem>& items, const std::string& name) {
-        std::vector<std::string> children;
-        for (size_t i = 0; i < items.size(); ++i)
-            children.push_back(items[i].children.empty() ? "{}"
-                                                         : menuItems(items[i].children, name + "_" + std::to_string(i)));
-        out_ << "constexpr MenuItemTemplate " << name << "[] = {\n";
-        for (size_t i = 0; i < items.size(); ++i)
-            out_ << "    {" << hex(items[i].flags) << ", " << items[i].id << ", " << optionalLiteral(items[i].text) << ", "
-                 << children[i] << "},\n";
-        out_ << "};\n\n";
-        return name;
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < items.size(); ++i) {
+            std::string children = menuItems(items[i].children, name + "_" + std::to_string(i));
+            rows.push_back("{" + hex(items[i].flags) + ", " + std::to_string(items[i].id) + ", " +
+                           optionalLiteral(items[i].text) + ", " + children + "}");
+        }
+        return array("MenuItemTemplate", name, rows);
     }
 
     void menu(const Menu& menu, const std::string& name) {
-        std::string items = menu.items.empty() ? "{}" : menuItems(menu.items, name + "_items");
+        std::string items = menuItems(menu.items, name + "_items");
         out_ << "constexpr MenuTemplate " << name << "{" << items << "};\n\n";
     }
 
     void accelerators(const Accelerators& table, const std::string& name) {
-        std::string entries = "{}";
-        if (!table.entries.empty()) {
-            entries = name + "_entries";
-            out_ << "constexpr AccelEntry " << entries << "[] = {\n";
-            for (const auto& e : table.entries)
-                out_ << "    {" << static_cast<int>(e.flags) << ", " << e.key << ", " << e.cmd << "},\n";
-            out_ << "};\n\n";
-        }
+        std::vector<std::string> rows;
+        for (const auto& e : table.entries)
+            rows.push_back("{" + std::to_string(e.flags) + ", " + std::to_string(e.key) + ", " +
+                           std::to_string(e.cmd) + "}");
+        std::string entries = array("AccelEntry", name + "_entries", rows);
         out_ << "constexpr AcceleratorTemplate " << name << "{" << entries << "};\n\n";
     }
 
     void dialog(const Dialog& dialog, const std::string& name) {
-        std::string items = "{}";
-        if (!dialog.items.empty()) {
-            items = name + "_items";
-            out_ << "constexpr DialogItemTemplate " << items << "[] = {\n";
-            for (const DialogItem& i : dialog.items)
-                out_ << "    {" << literal(i.className) << ", " << literal(i.text) << ", " << i.id << ", " << i.x << ", "
-                     << i.y << ", " << i.cx << ", " << i.cy << ", " << hex(i.style) << "},\n";
-            out_ << "};\n\n";
-        }
+        std::vector<std::string> rows;
+        for (const DialogItem& i : dialog.items)
+            rows.push_back("{" + literal(i.className) + ", " + literal(i.text) + ", " + std::to_string(i.id) + ", " +
+                           std::to_string(i.x) + ", " + std::to_string(i.y) + ", " + std::to_string(i.cx) + ", " +
+                           std::to_string(i.cy) + ", " + hex(i.style) + "}");
+        std::string items = array("DialogItemTemplate", name + "_items", rows);
         out_ << "constexpr DialogTemplate " << name << "{" << hex(dialog.style) << ", " << dialog.x << ", " << dialog.y
              << ", " << dialog.cx << ", " << dialog.cy << ", " << literal(dialog.caption) << ", "
              << optionalLiteral(dialog.menu) << ", " << optionalLiteral(dialog.windowClass) << ", " << dialog.pointSize

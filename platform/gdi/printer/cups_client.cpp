@@ -38,6 +38,12 @@ std::pair<std::string, std::string> SplitInstance(const std::string& queue) {
     return {queue.substr(0, slash), queue.substr(slash + 1)};
 }
 
+// The destination of "queue" or "queue/instance"; the caller frees it with cupsFreeDests.
+cups_dest_t* NamedDest(http_t* http, const std::string& queue) {
+    auto [name, instance] = SplitInstance(queue);
+    return cupsGetNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+}
+
 } // namespace
 
 std::optional<std::vector<CupsQueue>> ListCupsQueues() {
@@ -60,9 +66,7 @@ std::optional<std::vector<CupsQueue>> ListCupsQueues() {
 std::optional<int> CupsMediaMargin(const std::string& queue, const char* media) {
     Connection http(Connect());
     if (!http) return std::nullopt;
-    auto [name, instance] = SplitInstance(queue);
-    cups_dest_t* dest =
-        cupsGetNamedDest(http.get(), name.c_str(), instance.empty() ? nullptr : instance.c_str());
+    cups_dest_t* dest = NamedDest(http.get(), queue);
     if (!dest) return std::nullopt;
     std::optional<int> margin;
     if (cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest)) {
@@ -79,10 +83,9 @@ Result<CupsJob> CupsJob::Create(const std::string& queue, const std::string& tit
                                 const char* media) {
     Connection http(Connect());
     if (!http) return Error{"no CUPS server answers"};
-    auto [name, instance] = SplitInstance(queue);
-    cups_dest_t* dest =
-        cupsGetNamedDest(http.get(), name.c_str(), instance.empty() ? nullptr : instance.c_str());
+    cups_dest_t* dest = NamedDest(http.get(), queue);
     if (!dest) return Error{"no CUPS queue " + queue};
+    const std::string name = SplitInstance(queue).first;
     cups_option_t* options = nullptr;
     int optionCount = 0;
     for (int i = 0; i < dest->num_options; ++i)

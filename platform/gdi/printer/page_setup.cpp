@@ -1,10 +1,10 @@
 #include "platform/gdi/printer/page_setup.h"
 
+#include "platform/kernel/text.h"
 #include "print.h"
 
 #include <algorithm>
 #include <cmath>
-#include <strings.h>
 
 namespace w16::printer {
 namespace {
@@ -14,10 +14,6 @@ constexpr PaperInfo kPapers[] = {
     {Paper::A4, "A4", DMPAPER_A4, 2100, 2970, "iso_a4_210x297mm"},
     {Paper::Legal, "Legal", DMPAPER_LEGAL, 2159, 3556, "na_legal_8.5x14in"},
 };
-
-bool SameWord(std::string_view a, const char* b) {
-    return a.size() == std::char_traits<char>::length(b) && strncasecmp(a.data(), b, a.size()) == 0;
-}
 
 int PixelsOf(int tenthsMm, int dpi) {
     return static_cast<int>(std::lround(tenthsMm * dpi / 254.0));
@@ -32,7 +28,7 @@ const PaperInfo& InfoOf(Paper paper) {
 
 std::optional<Paper> PaperNamed(std::string_view name) {
     for (const PaperInfo& info : kPapers)
-        if (SameWord(name, info.name)) return info.paper;
+        if (EqualNoCase(name, info.name)) return info.paper;
     return std::nullopt;
 }
 
@@ -43,8 +39,8 @@ std::optional<Paper> PaperOfCode(int dmPaper) {
 }
 
 std::optional<Orientation> OrientationNamed(std::string_view name) {
-    if (SameWord(name, "Portrait")) return Orientation::Portrait;
-    if (SameWord(name, "Landscape")) return Orientation::Landscape;
+    if (EqualNoCase(name, "Portrait")) return Orientation::Portrait;
+    if (EqualNoCase(name, "Landscape")) return Orientation::Landscape;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/printer/pdf_file.h"
 
 #include "platform/gdi/fonts.h"
+#include "platform/kernel/paths.h"
 
 #include <algorithm>
 
@@ -17,11 +18,6 @@
 namespace w16::printer {
 namespace {
 
-std::string Home() {
-    const char* home = std::getenv("HOME");
-    return home && *home ? home : "/";
-}
-
 bool IsFolder(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -37,10 +33,7 @@ std::string UserDirValue(const std::string& line, const std::string& home) {
 }
 
 std::string ConfiguredDocumentsFolder(const std::string& home) {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string path =
-        (config && *config == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
-    std::ifstream in(path);
+    std::ifstream in(ConfigHome() + "/user-dirs.dirs");
     std::string line;
     while (std::getline(in, line))
         if (line.rfind("XDG_DOCUMENTS_DIR=", 0) == 0) return UserDirValue(line, home);
@@ -72,7 +65,7 @@ std::string NumberedName(const std::string& fileName, int number) {
 } // namespace
 
 std::string DocumentsFolder() {
-    std::string home = Home();
+    std::string home = HomeDirectory();
     std::string configured = ConfiguredDocumentsFolder(home);
     if (!configured.empty()) return configured;
     if (IsFolder(home + "/Documents")) return home + "/Documents";
@@ -81,9 +74,9 @@ std::string DocumentsFolder() {
 
 std::string OutputFolder(const std::string& chosen) {
     if (chosen.empty()) return DocumentsFolder();
-    if (chosen == "~") return Home();
-    if (chosen.rfind("~/", 0) == 0) return Home() + chosen.substr(1);
-    return chosen[0] == '/' ? chosen : Home() + "/" + chosen;
+    if (chosen == "~") return HomeDirectory();
+    if (chosen.rfind("~/", 0) == 0) return HomeDirectory() + chosen.substr(1);
+    return chosen[0] == '/' ? chosen : HomeDirectory() + "/" + chosen;
 }
 
 std::string Utf8Of(std::string_view ansi) {

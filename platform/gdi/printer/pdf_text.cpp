@@ -57,10 +57,7 @@ const PdfFace* FaceOf(const RealFont& font) {
     if (FT_New_Face(Library(), font.file().c_str(), 0, &ft) != 0) return nullptr;
     auto face = std::make_unique<PdfFace>();
     // The glyphs the screen shows for the same bytes.
-    for (int c = 0; c < 256; ++c) {
-        const char32_t code = UnicodeOf(static_cast<BYTE>(c));
-        face->glyphs[c] = code >= 0x20 ? FT_Get_Char_Index(ft, code) : 0;
-    }
+    for (int c = 0; c < 256; ++c) face->glyphs[c] = GlyphIndexOf(ft, static_cast<BYTE>(c));
     face->italic = (ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     face->bold = (ft->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     face->face = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_HINTING);
@@ -98,9 +95,8 @@ void DrawTextRun(cairo_t* cairo, const TextRun& run, COLORREF colour) {
     cairo_save(cairo);
     cairo_set_font_face(cairo, face->face);
     cairo_set_font_matrix(cairo, &matrix);
-    cairo_set_source_rgb(cairo, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0,
-                         GetBValue(colour) / 255.0);
-    if (metrics.tmWeight >= 600 && !face->bold) {
+    SetColor(cairo, colour);
+    if (metrics.tmWeight >= FW_SEMIBOLD && !face->bold) {
         // No bold face: thicken the outlines.
         cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
         cairo_set_line_width(cairo, em / 30);

@@ -253,10 +253,9 @@ void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSour
     const auto code = static_cast<uint8_t>(rop >> 16);
     if (!Rop3UsesSource(code)) {
         patBlt(paint,
-               {static_cast<int16_t>(std::min(dst.x, dst.x + dst.width)),
-                static_cast<int16_t>(std::min(dst.y, dst.y + dst.height)),
-                static_cast<int16_t>(std::max(dst.x, dst.x + dst.width)),
-                static_cast<int16_t>(std::max(dst.y, dst.y + dst.height))},
+               {static_cast<int16_t>(dst.left()), static_cast<int16_t>(dst.top()),
+                static_cast<int16_t>(dst.left() + std::abs(dst.width)),
+                static_cast<int16_t>(dst.top() + std::abs(dst.height))},
                rop);
         return;
     }
@@ -269,8 +268,7 @@ void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSour
     if (!page) return;
 
     // The source pixels after the operation, at the source's size; cairo stretches them.
-    const int sLeft = src.rect.width < 0 ? src.rect.x + src.rect.width : src.rect.x;
-    const int sTop = src.rect.height < 0 ? src.rect.y + src.rect.height : src.rect.y;
+    const int sLeft = src.rect.left(), sTop = src.rect.top();
     const uint32_t pattern = PixelOf(paint.brush.colour, false);
     const uint32_t mono[2] = {PixelOf(paint.textColour, false), PixelOf(paint.bkColour, false)};
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sw, sh);
@@ -299,7 +297,7 @@ void PrinterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSour
 
     const bool flipX = (dst.width < 0) != (src.rect.width < 0);
     const bool flipY = (dst.height < 0) != (src.rect.height < 0);
-    cairo_translate(page, std::min(dst.x, dst.x + dst.width), std::min(dst.y, dst.y + dst.height));
+    cairo_translate(page, dst.left(), dst.top());
     cairo_rectangle(page, 0, 0, dw, dh);
     cairo_clip(page);
     cairo_translate(page, flipX ? dw : 0, flipY ? dh : 0);
@@ -335,11 +333,8 @@ void PrinterDevice::text(const Paint& paint, const TextRun& run) {
         cairo_rectangle(page, c.left, c.top, c.right - c.left, c.bottom - c.top);
         cairo_clip(page);
     }
-    int width = 0;
-    for (int advance : run.advances)
-        width += advance;
     RECT cell{static_cast<int16_t>(run.x), static_cast<int16_t>(run.y),
-              static_cast<int16_t>(run.x + width),
+              static_cast<int16_t>(run.x + run.width()),
               static_cast<int16_t>(run.y + run.font->metrics().tmHeight)};
     if (run.opaque)
         FillBox(page, *run.opaque, paint.bkColour & 0xFFFFFF);

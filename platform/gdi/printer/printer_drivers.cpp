@@ -1,8 +1,7 @@
 #include "platform/gdi/printer/printer_drivers.h"
 
 #include "kernel.h"
-
-#include <strings.h>
+#include "platform/kernel/text.h"
 
 namespace w16::printer {
 namespace {
@@ -15,6 +14,25 @@ constexpr WORD kDeviceModeOrdinal = 13;
 SettingsPrompt& Prompt() {
     static SettingsPrompt prompt;
     return prompt;
+}
+
+int16_t ExtDeviceModeOf(DriverKind kind, HWND owner, LPDEVMODE output, LPCSTR device,
+                        LPDEVMODE input, LPCSTR profile, WORD mode) {
+    if (mode == 0) return static_cast<int16_t>(DevModeSize(kind));
+    if (!device || !*device) return -1;
+    const char* file = profile && *profile ? profile : "WIN.INI";
+    DriverSettings settings = LoadSettings(device, kind, file);
+    if ((mode & DM_MODIFY) && input) ApplyDevMode(*input, kind, settings);
+    if (mode & DM_PROMPT) {
+        if (!Prompt()) return -1;
+        if (!Prompt()(owner, device, kind, settings)) return kCancel;
+    }
+    if (mode & DM_COPY) {
+        if (!output) return -1;
+        WriteDevMode(settings, device, kind, output);
+    }
+    if (mode & DM_UPDATE) StoreSettings(device, kind, file, settings);
+    return kOk;
 }
 
 template <DriverKind kind>
@@ -42,14 +60,10 @@ template <DriverKind kind> BuiltinModule DriverModule(const char* name) {
 } // namespace
 
 std::optional<DriverKind> DriverNamed(std::string_view driver) {
-    if (driver.size() > 4 && strncasecmp(driver.data() + driver.size() - 4, ".DRV", 4) == 0)
+    if (driver.size() > 4 && EqualNoCase(driver.substr(driver.size() - 4), ".DRV"))
         driver.remove_suffix(4);
-    auto is = [driver](const char* name) {
-        return driver.size() == std::char_traits<char>::length(name) &&
-               strncasecmp(driver.data(), name, driver.size()) == 0;
-    };
-    if (is(kPdfDriver)) return DriverKind::Pdf;
-    if (is(kCupsDriver)) return DriverKind::Cups;
+    if (EqualNoCase(driver, kPdfDriver)) return DriverKind::Pdf;
+    if (EqualNoCase(driver, kCupsDriver)) return DriverKind::Cups;
     return std::nullopt;
 }
 
@@ -60,25 +74,6 @@ void RegisterPrinterDrivers() {
 
 void SetSettingsPrompt(SettingsPrompt prompt) {
     Prompt() = std::move(prompt);
-}
-
-int16_t ExtDeviceModeOf(DriverKind kind, HWND owner, LPDEVMODE output, LPCSTR device,
-                        LPDEVMODE input, LPCSTR profile, WORD mode) {
-    if (mode == 0) return static_cast<int16_t>(DevModeSize(kind));
-    if (!device || !*device) return -1;
-    const char* file = profile && *profile ? profile : "WIN.INI";
-    DriverSettings settings = LoadSettings(device, kind, file);
-    if ((mode & DM_MODIFY) && input) ApplyDevMode(*input, kind, settings);
-    if (mode & DM_PROMPT) {
-        if (!Prompt()) return -1;
-        if (!Prompt()(owner, device, kind, settings)) return kCancel;
-    }
-    if (mode & DM_COPY) {
-        if (!output) return -1;
-        WriteDevMode(settings, device, kind, output);
-    }
-    if (mode & DM_UPDATE) StoreSettings(device, kind, file, settings);
-    return kOk;
 }
 
 } // namespace w16::printer

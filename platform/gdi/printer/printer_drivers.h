@@ -34,7 +34,4 @@ using SettingsPrompt =
     std::function<bool(HWND owner, const char* device, DriverKind kind, DriverSettings& settings)>;
 void SetSettingsPrompt(SettingsPrompt prompt);
 
-int16_t ExtDeviceModeOf(DriverKind kind, HWND owner, LPDEVMODE output, LPCSTR device,
-                        LPDEVMODE input, LPCSTR profile, WORD mode);
-
 } // namespace w16::printer

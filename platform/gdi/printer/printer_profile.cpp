@@ -2,10 +2,10 @@
 
 #include "kernel.h"
 #include "platform/gdi/printer/printer_drivers.h"
+#include "platform/kernel/text.h"
 
 #include <algorithm>
 #include <string>
-#include <strings.h>
 
 namespace w16::printer {
 namespace {
@@ -41,10 +41,6 @@ std::string Field(const std::string& value, int index) {
     return value.substr(start, value.find(',', start) - start);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-    return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
 bool IsCupsEntry(const std::string& value) {
     return DriverNamed(Field(value, 0)) == DriverKind::Cups;
 }
@@ -68,7 +64,7 @@ void UpdateProfilePrinters(const std::optional<std::vector<CupsQueue>>& queues) 
             if (IsUsableQueueName(queue.name)) usable.push_back(queue);
     auto isQueue = [&](const std::string& key) {
         return std::any_of(usable.begin(), usable.end(),
-                           [&](const CupsQueue& q) { return SameName(q.name, key); });
+                           [&](const CupsQueue& q) { return EqualNoCase(q.name, key); });
     };
 
     std::vector<std::string> keys = DeviceKeys();
@@ -77,7 +73,7 @@ void UpdateProfilePrinters(const std::optional<std::vector<CupsQueue>>& queues) 
             WriteProfileString("devices", key.c_str(), nullptr);
     auto hasKey = [&](const std::string& name) {
         return std::any_of(keys.begin(), keys.end(),
-                           [&](const std::string& key) { return SameName(key, name); });
+                           [&](const std::string& key) { return EqualNoCase(key, name); });
     };
     const std::string cupsValue = std::string(kCupsDriver) + "," + kCupsPort;
     for (const CupsQueue& queue : usable)
@@ -96,7 +92,7 @@ void UpdateProfilePrinters(const std::optional<std::vector<CupsQueue>>& queues) 
     std::string installed = currentDevice.empty() ? "" : Read("devices", currentDevice.c_str());
     if (cupsDefault != usable.end())
         wanted = DefaultLine(cupsDefault->name);
-    else if (!installed.empty() && SameName(Field(installed, 0), Field(current, 1)))
+    else if (!installed.empty() && EqualNoCase(Field(installed, 0), Field(current, 1)))
         wanted = current;
     else
         wanted = DefaultLine(kPdfDevice);

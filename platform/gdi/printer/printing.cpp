@@ -6,7 +6,6 @@
 #include "platform/gdi/printer/printer_drivers.h"
 #include "platform/gdi/printer/printer_profile.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace w16 {

@@ -1,16 +1,13 @@
 #include "platform/gdi/printer/vector_painter.h"
 
+#include "platform/gdi/region.h"
+
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
 
 namespace w16::printer {
 namespace {
-
-void SetColor(cairo_t* cairo, COLORREF color) {
-    cairo_set_source_rgb(cairo, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
-                         GetBValue(color) / 255.0);
-}
 
 void StrokePath(cairo_t* cairo, const Stroke& stroke) {
     SetColor(cairo, stroke.color);
@@ -19,16 +16,12 @@ void StrokePath(cairo_t* cairo, const Stroke& stroke) {
     cairo_stroke(cairo);
 }
 
-bool IsEmpty(const RECT& box) {
-    return box.right <= box.left || box.bottom <= box.top;
-}
-
 // Fills the shape made by path, then strokes it when the pen shows; without a pen the
 // fill reaches the outer edge.
 template <class Path>
 void FillAndStroke(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill,
                    Path path) {
-    if (IsEmpty(box)) return;
+    if (IsEmptyRect(box)) return;
     cairo_save(cairo);
     double inset = stroke.visible ? 0.5 : 0;
     if (fill.visible) {
@@ -47,6 +40,11 @@ void FillAndStroke(cairo_t* cairo, const RECT& box, const Stroke& stroke, const 
 }
 
 } // namespace
+
+void SetColor(cairo_t* cairo, COLORREF color) {
+    cairo_set_source_rgb(cairo, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
+                         GetBValue(color) / 255.0);
+}
 
 void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke) {
     if (!stroke.visible || (from.x == to.x && from.y == to.y)) return;
@@ -112,7 +110,7 @@ void DrawEllipse(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fi
 }
 
 void FillBox(cairo_t* cairo, const RECT& box, COLORREF color) {
-    if (IsEmpty(box)) return;
+    if (IsEmptyRect(box)) return;
     cairo_save(cairo);
     cairo_rectangle(cairo, box.left, box.top, box.right - box.left, box.bottom - box.top);
     SetColor(cairo, color);

@@ -26,6 +26,8 @@ struct Fill {
     cairo_pattern_t* pattern = nullptr; // fills instead of color when set; not owned
 };
 
+// Makes color the source of what is drawn next.
+void SetColor(cairo_t* cairo, COLORREF color);
 void DrawLine(cairo_t* cairo, POINT from, POINT to, const Stroke& stroke);
 void DrawRectangle(cairo_t* cairo, const RECT& box, const Stroke& stroke, const Fill& fill);
 // corner: width and height of the ellipse that rounds the corners.

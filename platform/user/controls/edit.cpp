@@ -134,7 +134,10 @@ LRESULT character(HWND hwnd, Edit& e, WPARAM ch) {
         copy(e);
         if (e.model.hasSelection()) erase(hwnd, e, false);
         return 0;
-    case 0x16: insert(hwnd, e, clipboardText()); return 0;
+    case 0x16:
+        // Pasting nothing leaves the selection in place.
+        if (!clipboardText().empty()) insert(hwnd, e, clipboardText());
+        return 0;
     default:
         if (ch >= 0x20) insert(hwnd, e, std::string(1, static_cast<char>(ch)));
         return 0;
@@ -145,8 +148,8 @@ LRESULT keyDown(HWND hwnd, Edit& e, WPARAM key) {
     bool shift = GetKeyState(VK_SHIFT) < 0;
     bool control = GetKeyState(VK_CONTROL) < 0;
     switch (key) {
-    case VK_LEFT: e.model.move(EditModel::Motion::Left, shift); break;
-    case VK_RIGHT: e.model.move(EditModel::Motion::Right, shift); break;
+    case VK_LEFT: e.model.move(control ? EditModel::Motion::WordLeft : EditModel::Motion::Left, shift); break;
+    case VK_RIGHT: e.model.move(control ? EditModel::Motion::WordRight : EditModel::Motion::Right, shift); break;
     case VK_HOME: e.model.move(EditModel::Motion::Home, shift); break;
     case VK_END: e.model.move(EditModel::Motion::End, shift); break;
     case VK_DELETE:
@@ -174,10 +177,11 @@ size_t positionAt(HWND hwnd, Edit& e, int x) {
 
 LRESULT mouseDown(HWND hwnd, Edit& e, LPARAM lParam, bool twice) {
     if (GetFocus() != hwnd) SetFocus(hwnd);
+    size_t at = positionAt(hwnd, e, static_cast<int16_t>(LOWORD(lParam)));
     if (twice) {
-        e.model.selectAll();
+        e.model.selectWordAt(at);
     } else {
-        e.model.placeCaret(positionAt(hwnd, e, static_cast<int16_t>(LOWORD(lParam))), GetKeyState(VK_SHIFT) < 0);
+        e.model.placeCaret(at, GetKeyState(VK_SHIFT) < 0);
         SetCapture(hwnd);
         e.tracking = true;
     }

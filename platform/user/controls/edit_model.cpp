@@ -6,9 +6,28 @@
 #include <algorithm>
 
 namespace w16::controls {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The start of the word before `pos`, passing over the blanks before it first.
+size_t wordStartBefore(const std::string& text, size_t pos) {
+    while (pos > 0 && isBlank(text[pos - 1])) --pos;
+    while (pos > 0 && !isBlank(text[pos - 1])) --pos;
+    return pos;
+}
+
+// The start of the word after `pos`: past the rest of this word and the blanks after it.
+size_t wordStartAfter(const std::string& text, size_t pos) {
+    while (pos < text.size() && !isBlank(text[pos])) ++pos;
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    return pos;
+}
+
+} // namespace
 
 void EditModel::setText(std::string_view text) {
-    text_.assign(text.substr(0, std::min(text.size(), limit_)));
+    text_.assign(text);
     anchor_ = caret_ = 0;
 }
 
@@ -57,6 +76,8 @@ void EditModel::move(Motion motion, bool extend) {
         if (!extend && hasSelection()) to = selEnd();
         else if (to < text_.size()) ++to;
         break;
+    case Motion::WordLeft: to = wordStartBefore(text_, to); break;
+    case Motion::WordRight: to = wordStartAfter(text_, to); break;
     case Motion::Home: to = 0; break;
     case Motion::End: to = text_.size(); break;
     }
@@ -66,6 +87,15 @@ void EditModel::move(Motion motion, bool extend) {
 void EditModel::placeCaret(size_t pos, bool extend) {
     caret_ = std::min(pos, text_.size());
     if (!extend) anchor_ = caret_;
+}
+
+void EditModel::selectWordAt(size_t pos) {
+    pos = std::min(pos, text_.size());
+    bool blank = pos < text_.size() ? isBlank(text_[pos]) : (pos > 0 && isBlank(text_[pos - 1]));
+    size_t start = pos, end = pos;
+    while (start > 0 && isBlank(text_[start - 1]) == blank) --start;
+    while (end < text_.size() && isBlank(text_[end]) == blank) ++end;
+    setSelection(start, end);
 }
 
 int editTextOrigin(int align, int boxWidth, int textWidth, int scroll) {

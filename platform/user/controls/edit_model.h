@@ -1,7 +1,8 @@
 // The text and selection of a single-line edit control, free of windows.
 //
 // Positions are byte offsets into the text. The selection runs from the anchor to the
-// caret; typing replaces it. The limit caps the text's length in bytes.
+// caret; typing replaces it. The limit caps what typing and pasting may bring the text
+// to, in bytes; text set as a whole is kept whole.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ namespace w16::controls {
 
 class EditModel {
   public:
-    enum class Motion { Left, Right, Home, End };
+    // Words are runs of characters other than blanks.
+    enum class Motion { Left, Right, WordLeft, WordRight, Home, End };
 
     static constexpr size_t kDefaultLimit = 30000;
 
@@ -22,14 +24,12 @@ class EditModel {
     bool hasSelection() const { return anchor_ != caret_; }
     std::string selectedText() const { return text_.substr(selStart(), selEnd() - selStart()); }
 
-    // Replaces the whole text (cut to the limit); the caret goes to the start.
+    // Replaces the whole text; the caret goes to the start.
     void setText(std::string_view text);
     // 0 restores the default limit. Text already longer is kept.
     void setLimit(size_t limit) { limit_ = limit ? limit : kDefaultLimit; }
-    size_t limit() const { return limit_; }
     // Positions past the end mean the end; the caret goes to `end`.
     void setSelection(size_t start, size_t end);
-    void selectAll() { setSelection(0, text_.size()); }
 
     // Replaces the selection with as much of `text` as the limit allows; false when some
     // of it had to be dropped.
@@ -39,6 +39,8 @@ class EditModel {
     bool eraseForward();
     void move(Motion motion, bool extend);
     void placeCaret(size_t pos, bool extend);
+    // Selects the word at `pos` (or the blanks there), as a double-click does.
+    void selectWordAt(size_t pos);
 
   private:
     std::string text_;

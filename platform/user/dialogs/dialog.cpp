@@ -152,8 +152,10 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
     d->units = measure(d->font);
     DWORD style = t.style & ~WS_VISIBLE;
     DWORD exStyle = (t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
+    // The place counts from the owner given, even a child window; the top-level window
+    // above it owns the dialog.
     HWND ownerTop = controls::topLevelOf(owner);
-    RECT r = placement(t, d->units, ownerTop, style, exStyle);
+    RECT r = placement(t, d->units, owner, style, exStyle);
     const char* cls = t.windowClass ? t.windowClass : "#32770";
     HWND dialog = CreateWindowEx(exStyle, cls, t.caption ? t.caption : "", style, r.left, r.top, s16(r.right - r.left),
                                  s16(r.bottom - r.top), ownerTop, 0, instance, nullptr);

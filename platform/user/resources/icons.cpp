@@ -47,11 +47,8 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     const w16::res::PictureTemplate* picture = w16::res::FindIcon(instance, name);
     if (!picture) return 0;
-    HICON existing = 0;
-    w16::res::icons().forEach([&](WORD handle, const w16::res::IconHandle& icon) {
-        if (icon.picture == picture && !existing) existing = handle;
-    });
-    if (existing) return existing;
+    auto sameIcon = [picture](const w16::res::IconHandle& icon) { return icon.picture == picture; };
+    if (HICON existing = w16::res::icons().find(sameIcon)) return existing;
     return w16::res::icons().add(std::make_unique<w16::res::IconHandle>(w16::res::IconHandle{picture}));
 }
 

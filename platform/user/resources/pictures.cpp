@@ -1,13 +1,9 @@
 #include "platform/user/resources/pictures.h"
 
+#include "platform/gdi/raster_device.h"
+
 namespace w16::res {
 namespace {
-
-// COLORREF is 0x00BBGGRR; a colour surface holds 0x00RRGGBB.
-uint32_t surfaceColour(COLORREF colour) {
-    return (static_cast<uint32_t>(GetRValue(colour)) << 16) | (static_cast<uint32_t>(GetGValue(colour)) << 8) |
-           GetBValue(colour);
-}
 
 BYTE pixelAt(const PictureTemplate& picture, int x, int y) {
     return picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
@@ -20,7 +16,7 @@ Surface PictureImage(const PictureTemplate& picture) {
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             BYTE index = pixelAt(picture, x, y);
-            image.set(x, y, index == kPictureTransparent ? 0 : surfaceColour(kPicturePalette[index & 0x0F]));
+            image.set(x, y, index == kPictureTransparent ? 0 : PixelOf(kPicturePalette[index & 0x0F], false));
         }
     return image;
 }

@@ -140,10 +140,7 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name) {
     const w16::res::AcceleratorTemplate* table = w16::res::FindAccelerators(instance, name);
     if (!table) return 0;
     auto& handles = w16::res::state().accelHandles;
-    HACCEL existing = 0;
-    handles.forEach([&](WORD handle, const w16::res::AccelHandle& entry) {
-        if (entry.table == table && !existing) existing = handle;
-    });
-    if (existing) return existing;
+    auto sameTable = [table](const w16::res::AccelHandle& entry) { return entry.table == table; };
+    if (HACCEL existing = handles.find(sameTable)) return existing;
     return handles.add(std::make_unique<w16::res::AccelHandle>(w16::res::AccelHandle{table}));
 }

@@ -69,9 +69,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DeleteErasesTheSelection", "1990", 0, {select(1, 3), {Step::Delete}}, "10", 1, 1},
         Case{"TheLimitCutsTypedText", "", 4, {type("123456")}, "1234", 4, 4},
         Case{"TheLimitCountsWhatTheSelectionFrees", "1234", 4, {select(0, 2), type("abc")}, "ab34", 2, 2},
-        Case{"TheLimitCutsSetText", "123456", 3, {}, "123", 0, 0},
-        Case{"SelectionBeyondTheEndMeansTheEnd", "abc", 0, {select(1, 0xFFFF)}, "abc", 1, 3}),
+        Case{"SetTextIsKeptWholeButTypingStops", "123456", 3, {kEnd, type("7")}, "123456", 6, 6},
+        Case{"SelectionBeyondTheEndMeansTheEnd", "abc", 0, {select(1, 0xFFFF)}, "abc", 1, 3},
+        Case{"WordRightStopsAtTheNextWord", "ab  cd ef", 0, {move(Motion::WordRight), move(Motion::WordRight)}, "ab  cd ef", 7, 7},
+        Case{"WordLeftPassesBlanksFirst", "ab  cd ef", 0, {kEnd, move(Motion::WordLeft), move(Motion::WordLeft, true)},
+             "ab  cd ef", 4, 7},
+        Case{"WordRightAtTheEndStays", "ab", 0, {kEnd, move(Motion::WordRight)}, "ab", 2, 2}),
     [](const ::testing::TestParamInfo<Case>& tested) { return std::string(tested.param.name); });
+
+TEST(EditModel, ADoubleClickSelectsTheWordOrTheBlanksThere) {
+    struct Pick {
+        size_t at, start, end;
+    } picks[] = {{0, 0, 4}, {2, 0, 4}, {4, 4, 6}, {6, 6, 8}, {9, 8, 9}, {99, 8, 9}};
+    for (const Pick& c : picks) {
+        EditModel m;
+        m.setText("1990  05 ");
+        m.selectWordAt(c.at);
+        EXPECT_EQ(m.selStart(), c.start) << "at " << c.at;
+        EXPECT_EQ(m.selEnd(), c.end) << "at " << c.at;
+    }
+}
 
 TEST(EditModel, ReplaceReportsWhatTheLimitDropped) {
     EditModel m;

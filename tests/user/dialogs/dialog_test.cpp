@@ -201,6 +201,9 @@ TEST_F(DialogTest, TypingAndSelectingInAnEdit) {
     type("hello");
     EXPECT_EQ(text(kName), "hello");
     EXPECT_EQ(changesOf(kName), 5);
+    key(VK_HOME, w16::ModShift);
+    key('V', w16::ModControl);  // the clipboard is still empty
+    EXPECT_EQ(text(kName), "hello");
     key(VK_HOME);
     key(VK_RIGHT, w16::ModShift);
     key(VK_RIGHT, w16::ModShift);
@@ -285,6 +288,10 @@ TEST_F(DialogTest, ArrowsAndMnemonicsWorkARadioGroup) {
 
 TEST_F(DialogTest, ButtonCheckFunctions) {
     openSample();
+    HWND red = GetDlgItem(dialog, kRed), blue = GetDlgItem(dialog, kBlue);
+    EXPECT_EQ(GetNextDlgGroupItem(dialog, red, FALSE), GetDlgItem(dialog, kGreen));
+    EXPECT_EQ(GetNextDlgGroupItem(dialog, red, TRUE), blue);
+    EXPECT_EQ(GetNextDlgTabItem(dialog, red, FALSE), GetDlgItem(dialog, kColour));
     CheckRadioButton(dialog, kRed, kBlue, kGreen);
     EXPECT_FALSE(checked(dialog, kRed));
     EXPECT_TRUE(checked(dialog, kGreen));
@@ -329,23 +336,27 @@ TEST_F(DialogTest, DlgItemIntReadsNumbersAndFlagsTheRest) {
 }
 
 TEST_F(DialogTest, TheDialogSitsAtItsTemplatePlaceFromTheOwner) {
-    openSample();
-    RECT client;
-    GetClientRect(dialog, &client);
-    RECT units = {0, 0, 180, 120};
-    MapDialogRect(dialog, &units);
-    EXPECT_EQ(client.right, units.right);
-    EXPECT_EQ(client.bottom, units.bottom);
-    POINT origin{0, 0};
-    ClientToScreen(owner, &origin);
-    RECT place = {10, 10, 0, 0};
-    MapDialogRect(dialog, &place);
-    RECT frame;
-    GetWindowRect(dialog, &frame);
-    POINT clientOrigin{0, 0};
-    ClientToScreen(dialog, &clientOrigin);
-    EXPECT_EQ(clientOrigin.x, origin.x + place.left);
-    EXPECT_EQ(clientOrigin.y, origin.y + place.top);
+    HWND pane = make(WS_CHILD | WS_VISIBLE, 50, 40, 200, 100, owner, 7);
+    for (HWND from : {owner, pane}) {
+        dialog = CreateDialog(kInstance, "Sample", from, SampleProc);
+        ASSERT_NE(dialog, 0);
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner);  // a child window cannot own it
+        RECT client;
+        GetClientRect(dialog, &client);
+        RECT units = {0, 0, 180, 120};
+        MapDialogRect(dialog, &units);
+        EXPECT_EQ(client.right, units.right);
+        EXPECT_EQ(client.bottom, units.bottom);
+        POINT origin{0, 0};
+        ClientToScreen(from, &origin);
+        RECT place = {10, 10, 0, 0};
+        MapDialogRect(dialog, &place);
+        POINT clientOrigin{0, 0};
+        ClientToScreen(dialog, &clientOrigin);
+        EXPECT_EQ(clientOrigin.x, origin.x + place.left);
+        EXPECT_EQ(clientOrigin.y, origin.y + place.top);
+        DestroyWindow(dialog);
+    }
 }
 
 } // namespace
@@ -386,6 +397,56 @@ TEST_F(DialogTest, ANestedMessageBoxGivesTheFocusBackToTheDialog) {
     EXPECT_EQ(answer, IDOK);
     EXPECT_TRUE(dialogDisabled);
     EXPECT_EQ(focusAfter, kNumber);
+}
+
+} // namespace
+} // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogTest, SetDefIdMovesTheDefaultThatEnterPresses) {
+    openSample();
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+    SendMessage(dialog, DM_SETDEFID, IDCANCEL, 0);
+    EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(IDCANCEL, DC_HASDEFID));
+    EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDCANCEL), GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLong(GetDlgItem(dialog, IDOK), GWL_STYLE) & 0x0F, BS_PUSHBUTTON);
+    key(VK_RETURN);
+    EXPECT_EQ(commands.back(), (std::pair<WORD, WORD>{IDCANCEL, BN_CLICKED}));
+    // A disabled default is not pressed: Enter only beeps.
+    EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+    size_t before = commands.size(), beeps = backend.beeps().size();
+    key(VK_RETURN);
+    EXPECT_EQ(commands.size(), before);
+    EXPECT_EQ(backend.beeps().size(), beeps + 1);
+}
+
+} // namespace
+} // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+TEST_F(DialogTest, ALongComboListScrollsByItsOwnScrollBar) {
+    openSample();
+    HWND combo = GetDlgItem(dialog, kColour);
+    for (const char* colour : {"Cyan", "Gold", "Ivory", "Jade", "Khaki", "Lilac", "Navy", "Olive"})
+        SendMessage(combo, CB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar(colour)));
+    clickAt(centreOf(combo));
+    HWND list = backend.findWindow("ComboLBox", nullptr);
+    ASSERT_NE(list, 0);
+    ASSERT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL);
+    RECT r;
+    GetWindowRect(list, &r);
+    int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    clickAt({static_cast<int16_t>(r.right - arrow / 2 - 1), static_cast<int16_t>(r.bottom - arrow / 2 - 1)});
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 1);
+    ASSERT_EQ(backend.findWindow("ComboLBox", nullptr), list);  // the list stays down
+    // The first row now shows the second item, "Blue".
+    clickAt({static_cast<int16_t>(r.left + 8), static_cast<int16_t>(r.top + 4)});
+    EXPECT_EQ(backend.findWindow("ComboLBox", nullptr), 0);
+    EXPECT_EQ(text(kColour), "Blue");
 }
 
 } // namespace

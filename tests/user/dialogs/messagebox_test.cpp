@@ -65,7 +65,12 @@ TEST_F(MessageBoxTest, BeepsWithItsIcon) {
     const UINT icons[] = {MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION, MB_ICONASTERISK};
     for (UINT icon : icons) {
         size_t before = backend.beeps().size();
-        ask(MB_OK | icon, {press(VK_RETURN)});
+        std::string path = pngPath("messagebox_icon_" + std::to_string(icon) + ".png");
+        ask(MB_OK | icon, {[&](w16::HeadlessBackend& b) {
+                ASSERT_TRUE(static_cast<bool>(b.saveWindow(GetActiveWindow(), path)));
+                std::printf("message box: %s\n", path.c_str());
+                b.pressKey(VK_RETURN);
+            }});
         ASSERT_EQ(backend.beeps().size(), before + 1);
         EXPECT_EQ(backend.beeps().back(), icon);
     }

@@ -1,0 +1,411 @@
+#include "platform/backend/sdl/sdlbackend.h"
+
+#include "platform/backend/sdl/cursors.h"
+#include "platform/backend/sdl/keys.h"
+#include "platform/backend/sdl/title.h"
+#include "platform/backend/sdl/upscale.h"
+#include "platform/backend/sdl/xerrors.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/surface.h"
+#include "user.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace w16::sdl {
+
+namespace {
+
+int FloorDiv(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+int16_t Clamp16(int value) {
+    return static_cast<int16_t>(std::clamp(value, INT16_MIN, INT16_MAX));
+}
+
+// Focus moving between two windows of ours arrives as a loss followed by a gain.
+bool FocusGainPending() {
+    SDL_PumpEvents();
+    SDL_Event queued[64];
+    const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    return std::any_of(queued, queued + std::max(count, 0), [](const SDL_Event& e) {
+        return e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    });
+}
+
+} // namespace
+
+Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click on an inactive window both activates it and reaches it, as on Windows.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A desktop program, not a game: the screen saver and the compositor carry on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
+    const Uint32 raiseEvent = SDL_RegisterEvents(1);
+    if (raiseEvent == static_cast<Uint32>(-1)) {
+        SDL_Quit();
+        return Error{"no SDL event number left"};
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::max(scale, 1), raiseEvent));
+}
+
+SdlBackend::SdlBackend(int scale, Uint32 raiseEvent) : scale_(scale), raiseEvent_(raiseEvent) {}
+
+SdlBackend::~SdlBackend() {
+    for (auto& [id, host] : hosts_)
+        SDL_DestroyWindow(host.window);
+    for (SDL_Cursor* cursor : cursors_)
+        if (cursor) SDL_FreeCursor(cursor);
+    speaker_.reset();
+    SDL_Quit();
+}
+
+void SdlBackend::requestRaise() {
+    SDL_Event event{};
+    event.type = raiseEvent_;
+    SDL_PushEvent(&event);
+}
+
+SIZE SdlBackend::screenSize() const {
+    SDL_Rect bounds{0, 0, 1024 * scale_, 768 * scale_};
+    SDL_GetDisplayBounds(0, &bounds);
+    return {Clamp16(bounds.w / scale_), Clamp16(bounds.h / scale_)};
+}
+
+HostWindow SdlBackend::createWindow(const RECT& screenRect, bool inTaskbar) {
+    // Resizable, or hosts refuse the frame sizing that the hit test asks of them.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE;
+    if (!inTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    const int width = std::max(screenRect.right - screenRect.left, 1);
+    const int height = std::max(screenRect.bottom - screenRect.top, 1);
+    SDL_Window* window = SDL_CreateWindow("", screenRect.left * scale_, screenRect.top * scale_,
+                                          width * scale_, height * scale_, flags);
+    if (!window) return 0;
+    SDL_SetWindowHitTest(window, &SdlBackend::hitTest, this);
+    const HostWindow id = SDL_GetWindowID(window);
+    hosts_[id] = Host{window, screenRect, inTaskbar, false};
+    return id;
+}
+
+void SdlBackend::destroyWindow(HostWindow window) {
+    auto found = hosts_.find(window);
+    if (found == hosts_.end()) return;
+    SDL_DestroyWindow(found->second.window);
+    hosts_.erase(found);
+    focusNotWanted_.erase(window);
+    if (focusHolder_ == window) focusHolder_ = 0;
+}
+
+void SdlBackend::placeWindow(HostWindow window, const RECT& screenRect) {
+    Host* host = find(window);
+    if (!host) return;
+    host->rect = screenRect;
+    SDL_SetWindowPosition(host->window, screenRect.left * scale_, screenRect.top * scale_);
+    SDL_SetWindowSize(host->window, std::max(screenRect.right - screenRect.left, 1) * scale_,
+                      std::max(screenRect.bottom - screenRect.top, 1) * scale_);
+    applyClip();
+}
+
+void SdlBackend::showWindow(HostWindow window, bool visible) {
+    Host* host = find(window);
+    if (!host || host->visible == visible) return;
+    host->visible = visible;
+    if (visible) {
+        SDL_ShowWindow(host->window);
+        // Some hosts place a newly mapped window themselves; ours has its place already.
+        SDL_SetWindowPosition(host->window, host->rect.left * scale_, host->rect.top * scale_);
+        if (Host* holder = find(focusHolder_); holder && holder != host) {
+            SDL_SetWindowInputFocus(holder->window);
+            focusNotWanted_.insert(window);
+        } else {
+            focusHolder_ = window;
+        }
+    } else {
+        SDL_HideWindow(host->window);
+    }
+}
+
+void SdlBackend::raiseWindow(HostWindow window) {
+    if (Host* host = find(window)) SDL_RaiseWindow(host->window);
+}
+
+void SdlBackend::setTitle(HostWindow window, const std::string& title) {
+    if (Host* host = find(window)) SDL_SetWindowTitle(host->window, HostTitle(title).c_str());
+}
+
+void SdlBackend::setIcon(HostWindow window, const Surface& icon) {
+    Host* host = find(window);
+    if (!host) return;
+    std::vector<uint32_t> pixels(static_cast<size_t>(icon.width()) * icon.height());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const uint32_t value = icon.get(x, y);
+            pixels[static_cast<size_t>(y) * icon.width() + x] =
+                (icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value) | 0xFF000000u;
+        }
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return;
+    SDL_SetWindowIcon(host->window, picture);
+    SDL_FreeSurface(picture);
+}
+
+void SdlBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
+    Host* host = find(window);
+    if (!host || surface.isMono()) return;
+    SDL_Surface* target = SDL_GetWindowSurface(host->window);
+    if (!target || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) return;
+    std::vector<SDL_Rect> updated;
+    for (RECT part : dirty) {
+        const std::vector<uint32_t> pixels = Upscale(surface, part, scale_);
+        const int pitch = (part.right - part.left) * scale_ * 4;
+        SDL_Rect to{part.left * scale_, part.top * scale_, (part.right - part.left) * scale_,
+                    (part.bottom - part.top) * scale_};
+        // The host may not have caught up with a new size yet.
+        to.w = std::min(to.w, target->w - to.x);
+        to.h = std::min(to.h, target->h - to.y);
+        if (to.w <= 0 || to.h <= 0) continue;
+        auto* into = static_cast<uint8_t*>(target->pixels) + to.y * target->pitch +
+                     to.x * target->format->BytesPerPixel;
+        SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch,
+                          target->format->format, into, target->pitch);
+        updated.push_back(to);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    if (!updated.empty())
+        SDL_UpdateWindowSurfaceRects(host->window, updated.data(),
+                                     static_cast<int>(updated.size()));
+}
+
+void SdlBackend::setHitTestHook(HitTestHook hook) {
+    hitTestHook_ = std::move(hook);
+}
+
+SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point, void* self) {
+    auto* backend = static_cast<SdlBackend*>(self);
+    if (!backend->hitTestHook_) return SDL_HITTEST_NORMAL;
+    const POINT logical{Clamp16(FloorDiv(point->x, backend->scale_)),
+                        Clamp16(FloorDiv(point->y, backend->scale_))};
+    return HitTestForHost(backend->hitTestHook_(SDL_GetWindowID(window), logical));
+}
+
+bool SdlBackend::pollEvent(BackendEvent& event) {
+    SDL_Event sdl;
+    while (SDL_PollEvent(&sdl))
+        if (translate(sdl, event)) return true;
+    return false;
+}
+
+bool SdlBackend::waitEvent(BackendEvent& event, DWORD timeoutMs) {
+    const Uint64 deadline = SDL_GetTicks64() + timeoutMs;
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        const Uint64 left = now < deadline ? deadline - now : 0;
+        SDL_Event sdl;
+        if (!SDL_WaitEventTimeout(&sdl, static_cast<int>(std::min<Uint64>(left, INT_MAX))))
+            return false;
+        if (translate(sdl, event)) return true;
+        if (left == 0) return false;
+    }
+}
+
+bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
+    event = BackendEvent{};
+    event.time = milliseconds();
+    event.modifiers = ModifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
+    switch (sdl.type) {
+    case SDL_MOUSEMOTION:
+        event.kind = BackendEvent::Kind::MouseMove;
+        event.window = sdl.motion.windowID;
+        event.point = toScreen(sdl.motion.windowID, sdl.motion.x, sdl.motion.y);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const std::optional<MouseButton> button = ButtonFromSdl(sdl.button.button);
+        if (!button) return false;
+        event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Kind::ButtonDown
+                                                     : BackendEvent::Kind::ButtonUp;
+        event.window = sdl.button.windowID;
+        event.button = *button;
+        event.point = toScreen(sdl.button.windowID, sdl.button.x, sdl.button.y);
+        return true;
+    }
+    case SDL_MOUSEWHEEL: {
+        const int steps =
+            sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
+        if (steps == 0) return false;
+        event.kind = BackendEvent::Kind::Wheel;
+        event.window = sdl.wheel.windowID;
+        event.wheelDelta = Clamp16(steps * 120);
+        event.point = cursorPos();
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        event.virtualKey =
+            VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode, sdl.key.keysym.mod);
+        if (event.virtualKey == 0) return false;
+        event.kind =
+            sdl.type == SDL_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
+        event.window = sdl.key.windowID;
+        event.repeat = sdl.key.repeat != 0;
+        event.modifiers = ModifiersFromSdl(sdl.key.keysym.mod);
+        return true;
+    case SDL_TEXTINPUT:
+        event.kind = BackendEvent::Kind::Text;
+        event.window = sdl.text.windowID;
+        event.text = sdl.text.text;
+        return !event.text.empty();
+    case SDL_WINDOWEVENT: return translateWindowEvent(sdl.window, event);
+    case SDL_QUIT:
+        // SIGINT or SIGTERM: closing the main window lets the program save and end.
+        event.kind = BackendEvent::Kind::Close;
+        event.window = mainWindow();
+        return event.window != 0;
+    default: break;
+    }
+    if (sdl.type == raiseEvent_) {
+        Host* host = find(mainWindow());
+        if (!host || !host->visible) return false;
+        SDL_RaiseWindow(host->window);
+        SDL_SetWindowInputFocus(host->window);
+        focusNotWanted_.erase(mainWindow());
+        focusHolder_ = mainWindow();
+        event.kind = BackendEvent::Kind::Activated;
+        event.window = mainWindow();
+        return true;
+    }
+    return false;
+}
+
+bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& event) {
+    Host* host = find(sdl.windowID);
+    if (!host) return false;
+    event.window = sdl.windowID;
+    switch (sdl.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+        // The window surface still holds the last frame; show it again.
+        SDL_UpdateWindowSurface(host->window);
+        return false;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        // Our own placeWindow comes back here too; only a place we did not ask for is news.
+        const RECT actual = hostRect(*host);
+        const RECT& known = host->rect;
+        if (actual.left == known.left && actual.top == known.top && actual.right == known.right &&
+            actual.bottom == known.bottom)
+            return false;
+        host->rect = actual;
+        applyClip();
+        event.kind = BackendEvent::Kind::Moved;
+        event.rect = actual;
+        return true;
+    }
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (focusNotWanted_.erase(sdl.windowID)) return false;
+        focusHolder_ = sdl.windowID;
+        event.kind = BackendEvent::Kind::Activated;
+        applyClip();
+        return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (focusHolder_ == sdl.windowID) focusHolder_ = 0;
+        if (FocusGainPending()) return false;
+        event.kind = BackendEvent::Kind::FocusLost;
+        return true;
+    case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
+    default: return false;
+    }
+}
+
+SdlBackend::Host* SdlBackend::find(HostWindow window) {
+    auto found = hosts_.find(window);
+    return found == hosts_.end() ? nullptr : &found->second;
+}
+
+HostWindow SdlBackend::mainWindow() const {
+    for (const auto& [id, host] : hosts_)
+        if (host.inTaskbar) return id;
+    return 0;
+}
+
+POINT SdlBackend::toScreen(HostWindow window, int x, int y) const {
+    auto found = hosts_.find(window);
+    if (found == hosts_.end()) return cursorPos();
+    return {Clamp16(found->second.rect.left + FloorDiv(x, scale_)),
+            Clamp16(found->second.rect.top + FloorDiv(y, scale_))};
+}
+
+RECT SdlBackend::hostRect(const Host& host) const {
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(host.window, &x, &y);
+    SDL_GetWindowSize(host.window, &width, &height);
+    const int left = FloorDiv(x, scale_), top = FloorDiv(y, scale_);
+    return {Clamp16(left), Clamp16(top), Clamp16(left + width / scale_),
+            Clamp16(top + height / scale_)};
+}
+
+POINT SdlBackend::cursorPos() const {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return {Clamp16(FloorDiv(x, scale_)), Clamp16(FloorDiv(y, scale_))};
+}
+
+void SdlBackend::setCursorPos(POINT screenPoint) {
+    // The middle of the logical pixel, so that reading the position back gives the same point.
+    SDL_WarpMouseGlobal(screenPoint.x * scale_ + scale_ / 2, screenPoint.y * scale_ + scale_ / 2);
+}
+
+void SdlBackend::clipCursor(const RECT* screenRect) {
+    clipped_ = screenRect != nullptr && !IsEmptyRect(*screenRect);
+    if (clipped_) clip_ = *screenRect;
+    applyClip();
+    if (!clipped_) return;
+    const POINT now = cursorPos();
+    const POINT inside{std::clamp(now.x, clip_.left, static_cast<int16_t>(clip_.right - 1)),
+                       std::clamp(now.y, clip_.top, static_cast<int16_t>(clip_.bottom - 1))};
+    if (inside.x != now.x || inside.y != now.y) setCursorPos(inside);
+}
+
+// The host confines the cursor only within a focused window, so each window gets the part of
+// the rectangle that lies inside it.
+void SdlBackend::applyClip() {
+    for (auto& [id, host] : hosts_) {
+        const RECT part = clipped_ ? IntersectRects(clip_, host.rect) : RECT{};
+        if (IsEmptyRect(part)) {
+            SDL_SetWindowMouseRect(host.window, nullptr);
+            continue;
+        }
+        const SDL_Rect local{(part.left - host.rect.left) * scale_,
+                             (part.top - host.rect.top) * scale_, (part.right - part.left) * scale_,
+                             (part.bottom - part.top) * scale_};
+        SDL_SetWindowMouseRect(host.window, &local);
+    }
+}
+
+void SdlBackend::setCursorShape(CursorShape shape) {
+    const auto index = static_cast<size_t>(shape);
+    if (index >= cursors_.size()) return;
+    if (!cursors_[index]) cursors_[index] = MakeCursor(shape, scale_);
+    if (cursors_[index]) SDL_SetCursor(cursors_[index]);
+}
+
+void SdlBackend::captureMouse(bool captured) {
+    SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::beep(UINT type) {
+    speaker_->beep(type);
+}
+
+DWORD SdlBackend::milliseconds() const {
+    return SDL_GetTicks();
+}
+
+} // namespace w16::sdl

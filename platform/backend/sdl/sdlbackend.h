@@ -1,0 +1,96 @@
+// The SDL2 backend: every top-level window is a real, borderless host window.
+//
+// Implements Backend: host windows at their screen place times the UI scale, their title and
+// icon for the task bar, presenting backing surfaces enlarged nearest-neighbour, captions and
+// frames reported through SDL's hit test so that the host moves and sizes the windows, mouse,
+// keyboard and text input, cursor position, confinement, capture and shape, the beep, the
+// clock. Also a thread-safe request to raise the program's main window, for the single
+// instance, and SIGINT/SIGTERM as a close of that window.
+//
+// The main window is the oldest host window shown in the task bar.
+//
+// Left out: several displays (the first one is the screen), host-side minimise and maximise,
+// and placing windows where the host does not let programs place them (Wayland).
+#pragma once
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/beep.h"
+#include "platform/kernel/result.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <SDL.h>
+#include <set>
+
+namespace w16::sdl {
+
+class SdlBackend final : public Backend {
+  public:
+    // Starts SDL's video; an Error when there is no display to show windows on.
+    static Result<std::unique_ptr<SdlBackend>> open(int scale);
+
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend() override;
+
+    int scale() const { return scale_; }
+
+    // May be called from any thread.
+    void requestRaise();
+
+    SIZE screenSize() const override;
+    HostWindow createWindow(const RECT& screenRect, bool inTaskbar) override;
+    void destroyWindow(HostWindow window) override;
+    void placeWindow(HostWindow window, const RECT& screenRect) override;
+    void showWindow(HostWindow window, bool visible) override;
+    void raiseWindow(HostWindow window) override;
+    void setTitle(HostWindow window, const std::string& title) override;
+    void setIcon(HostWindow window, const Surface& icon) override;
+    void present(HostWindow window, const Surface& surface, const Region& dirty) override;
+    void setHitTestHook(HitTestHook hook) override;
+    bool pollEvent(BackendEvent& event) override;
+    bool waitEvent(BackendEvent& event, DWORD timeoutMs) override;
+    POINT cursorPos() const override;
+    void setCursorPos(POINT screenPoint) override;
+    void clipCursor(const RECT* screenRect) override;
+    void setCursorShape(CursorShape shape) override;
+    void captureMouse(bool captured) override;
+    void beep(UINT type) override;
+    DWORD milliseconds() const override;
+
+  private:
+    struct Host {
+        SDL_Window* window = nullptr;
+        RECT rect{}; // logical screen rectangle
+        bool inTaskbar = false;
+        bool visible = false;
+    };
+
+    SdlBackend(int scale, Uint32 raiseEvent);
+
+    Host* find(HostWindow window);
+    HostWindow mainWindow() const;
+    // False for SDL events that mean nothing to the window manager.
+    bool translate(const SDL_Event& sdl, BackendEvent& event);
+    bool translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& event);
+    POINT toScreen(HostWindow window, int x, int y) const;
+    RECT hostRect(const Host& host) const;
+    void applyClip();
+    static SDL_HitTestResult hitTest(SDL_Window* window, const SDL_Point* point, void* self);
+
+    int scale_;
+    Uint32 raiseEvent_;
+    std::map<HostWindow, Host> hosts_; // ids grow, so the oldest window comes first
+    HitTestHook hitTestHook_;
+    bool clipped_ = false;
+    RECT clip_{};
+    std::array<SDL_Cursor*, static_cast<size_t>(CursorShape::No) + 1> cursors_{}; // made on use
+    // Hosts give a newly shown window the focus, but which window is active is the window
+    // manager's call: the focus goes back, and the shown window's gain is not reported.
+    HostWindow focusHolder_ = 0;
+    std::set<HostWindow> focusNotWanted_;
+    std::unique_ptr<Speaker> speaker_ = std::make_unique<Speaker>();
+};
+
+} // namespace w16::sdl

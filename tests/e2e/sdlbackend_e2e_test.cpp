@@ -1,0 +1,437 @@
+#include "platform/backend/sdl/beep.h"
+#include "platform/backend/sdl/scale.h"
+#include "platform/backend/sdl/sdlbackend.h"
+#include "platform/gdi/region.h"
+#include "tests/e2e/xserver.h"
+#include "user.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+#include <X11/extensions/Xfixes.h>
+#include <X11/Xlib.h>
+// X.h names an event mask CursorShape; ours is the backend's enum.
+#undef CursorShape
+
+using w16::BackendEvent;
+using w16::Region;
+using w16::Surface;
+using w16::sdl::SdlBackend;
+
+namespace {
+
+constexpr RECT kPlace{40, 30, 140, 90};
+
+// Every pixel of a 100 × 60 picture names its position, with a one-pixel checkerboard in the
+// top-left corner where any blurring would show.
+uint32_t Pattern(int x, int y) {
+    if (x < 8 && y < 8) return (x + y) % 2 ? 0xFFFFFF : 0x000000;
+    return static_cast<uint32_t>((x * 2) << 16 | (y * 4) << 8 | 0x40);
+}
+
+class SdlBackendE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        server_ = e2e::XServer::start(400, 300, why);
+        if (!server_) GTEST_SKIP() << why;
+        if (!e2e::HaveProgram("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
+    }
+    void TearDown() override {
+        backend_.reset();
+        server_.reset();
+    }
+
+    void open(int scale) {
+        auto opened = SdlBackend::open(scale);
+        ASSERT_TRUE(opened) << opened.error();
+        backend_ = std::move(opened.value());
+    }
+
+    // Takes events until one matches, for at most about two seconds.
+    bool waitFor(const std::function<bool(const BackendEvent&)>& wanted, BackendEvent& got) {
+        for (int tries = 0; tries < 40; ++tries)
+            while (backend_->waitEvent(got, 50))
+                if (wanted(got)) return true;
+        return false;
+    }
+
+    void drain() {
+        BackendEvent ignored;
+        while (backend_->waitEvent(ignored, 100)) {
+        }
+    }
+
+    std::unique_ptr<e2e::XServer> server_;
+    std::unique_ptr<SdlBackend> backend_;
+};
+
+class SdlBackendScaleE2E : public SdlBackendE2E, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SdlBackendScaleE2E, PresentsEveryPixelAsACrispSquareAtItsPlace) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    ASSERT_NE(window, 0u);
+    backend_->setTitle(window, "Pattern");
+    backend_->showWindow(window, true);
+    drain();
+
+    Surface picture(100, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
+    backend_->present(window, picture, Region(picture.rect()));
+    drain();
+
+    const Surface shot = server_->screenshot();
+    const std::string path =
+        e2e::SaveScreenshot(shot, "sdl-backend-pattern-" + std::to_string(scale) + "x");
+    std::cout << "screenshot: " << path << "\n";
+    int wrong = 0;
+    for (int y = 0; y < 60 * scale && wrong < 5; ++y)
+        for (int x = 0; x < 100 * scale && wrong < 5; ++x) {
+            const uint32_t seen = shot.get(kPlace.left * scale + x, kPlace.top * scale + y);
+            const uint32_t meant = Pattern(x / scale, y / scale);
+            if (seen != meant) {
+                ++wrong;
+                ADD_FAILURE() << "host pixel " << x << "," << y << " is " << std::hex << seen
+                              << ", not " << meant;
+            }
+        }
+    EXPECT_EQ(shot.get(kPlace.left * scale - 1, kPlace.top * scale), 0u) << "outside stays black";
+
+    // Presenting a part changes only that part.
+    picture.set(50, 30, 0xFF0000);
+    picture.set(51, 30, 0xFF0000);
+    Region part(RECT{50, 30, 51, 31});
+    backend_->present(window, picture, part);
+    drain();
+    const Surface after = server_->screenshot();
+    EXPECT_EQ(after.get((kPlace.left + 50) * scale, (kPlace.top + 30) * scale), 0xFF0000u);
+    EXPECT_EQ(after.get((kPlace.left + 51) * scale, (kPlace.top + 30) * scale), Pattern(51, 30))
+        << "outside the dirty region the old frame stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SdlBackendScaleE2E, ::testing::Values(1, 2));
+
+TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    backend_->raiseWindow(window);
+    drain();
+
+    const POINT target{kPlace.left + 25, kPlace.top + 15};
+    ASSERT_EQ(e2e::Run({"xdotool", "mousemove", std::to_string(target.x * scale),
+                        std::to_string(target.y * scale), "click", "3"}),
+              0);
+    BackendEvent event;
+    ASSERT_TRUE(waitFor(
+        [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonDown; }, event));
+    EXPECT_EQ(event.window, window);
+    EXPECT_EQ(event.button, w16::MouseButton::Right);
+    EXPECT_EQ(event.point.x, target.x);
+    EXPECT_EQ(event.point.y, target.y);
+    ASSERT_TRUE(waitFor(
+        [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonUp; }, event));
+
+    ASSERT_EQ(e2e::Run({"xdotool", "key", "shift+a", "F10", "KP_Home"}), 0);
+    struct Expected {
+        BackendEvent::Kind kind;
+        WORD virtualKey;
+        const char* text;
+    } expected[] = {
+        {BackendEvent::Kind::KeyDown, VK_SHIFT, ""},
+        {BackendEvent::Kind::KeyDown, 'A', ""},
+        {BackendEvent::Kind::Text, 0, "A"},
+        {BackendEvent::Kind::KeyUp, VK_SHIFT, ""}, // xdotool lets go of Shift first
+        {BackendEvent::Kind::KeyUp, 'A', ""},
+        {BackendEvent::Kind::KeyDown, VK_F10, ""},
+        {BackendEvent::Kind::KeyUp, VK_F10, ""},
+        {BackendEvent::Kind::KeyDown, VK_HOME, ""},
+        {BackendEvent::Kind::KeyUp, VK_HOME, ""},
+    };
+    for (const Expected& next : expected) {
+        ASSERT_TRUE(waitFor(
+            [](const BackendEvent& e) {
+                return e.kind == BackendEvent::Kind::KeyDown ||
+                       e.kind == BackendEvent::Kind::KeyUp || e.kind == BackendEvent::Kind::Text;
+            },
+            event))
+            << "waiting for key " << next.virtualKey;
+        EXPECT_EQ(event.kind, next.kind) << next.virtualKey;
+        EXPECT_EQ(event.virtualKey, next.virtualKey);
+        EXPECT_EQ(event.text, next.text);
+        if (next.virtualKey == 'A' && next.kind == BackendEvent::Kind::KeyDown) {
+            EXPECT_EQ(event.modifiers, w16::ModShift);
+        }
+    }
+}
+
+TEST_P(SdlBackendScaleE2E, TheHitTestHookSeesLogicalPointsAndCaptionsGoToTheHost) {
+    const int scale = GetParam();
+    open(scale);
+    std::vector<POINT> asked;
+    backend_->setHitTestHook([&](w16::HostWindow, POINT p) {
+        asked.push_back(p);
+        return p.y < 10 ? HTCAPTION : HTCLIENT;
+    });
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    drain();
+
+    auto clickAt = [&](int x, int y) {
+        return e2e::Run({"xdotool", "mousemove", std::to_string((kPlace.left + x) * scale),
+                         std::to_string((kPlace.top + y) * scale), "click", "1"});
+    };
+    const auto isPress = [](const BackendEvent& e) {
+        return e.kind == BackendEvent::Kind::ButtonDown;
+    };
+    ASSERT_EQ(clickAt(30, 5), 0);
+    ASSERT_EQ(clickAt(31, 20), 0);
+
+    // The press on the caption went to the host; the first one we hear of is the second.
+    BackendEvent event;
+    ASSERT_TRUE(waitFor(isPress, event));
+    EXPECT_EQ(event.point.x, kPlace.left + 31);
+    EXPECT_EQ(event.point.y, kPlace.top + 20);
+    ASSERT_GE(asked.size(), 2u) << "the host asks at every press";
+    EXPECT_EQ(asked.front().x, 30);
+    EXPECT_EQ(asked.front().y, 5);
+    EXPECT_EQ(asked.back().x, 31);
+    EXPECT_EQ(asked.back().y, 20);
+}
+
+TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    drain();
+    for (POINT p : {POINT{0, 0}, POINT{57, 33}, POINT{199, 149}}) {
+        backend_->setCursorPos(p);
+        drain();
+        const POINT now = backend_->cursorPos();
+        EXPECT_EQ(now.x, p.x);
+        EXPECT_EQ(now.y, p.y);
+    }
+    const RECT clip{60, 40, 80, 50};
+    backend_->setCursorPos({10, 10});
+    backend_->clipCursor(&clip);
+    drain();
+    const POINT moved = backend_->cursorPos();
+    EXPECT_EQ(moved.x, 60) << "the cursor is brought into the clip";
+    EXPECT_EQ(moved.y, 40);
+    backend_->clipCursor(nullptr);
+}
+
+// The X window behind a host window, through SDL's own lookup.
+Window XWindowOf(w16::HostWindow host) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* window = SDL_GetWindowFromID(host);
+    return window && SDL_GetWindowWMInfo(window, &info) ? info.info.x11.window : 0;
+}
+
+std::vector<unsigned long> Property(Display* display, Window window, const char* name, Atom& type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 16, False,
+                           AnyPropertyType, &actualType, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        for (unsigned long i = 0; i < count; ++i)
+            // Xlib hands 32-bit items out as longs.
+            values.push_back(format == 32  ? reinterpret_cast<unsigned long*>(data)[i] & 0xFFFFFFFFu
+                             : format == 8 ? data[i]
+                                           : 0);
+        XFree(data);
+    }
+    type = actualType;
+    return values;
+}
+
+TEST_F(SdlBackendE2E, TitleAndIconReachTheHostForTheTaskBar) {
+    open(1);
+    const w16::HostWindow host = backend_->createWindow(kPlace, true);
+    backend_->setTitle(host, "Caf\xE9 Biorhythm");
+    Surface colour(2, 1);
+    colour.set(0, 0, 0x123456);
+    colour.set(1, 0, 0xFF0000);
+    backend_->setIcon(host, colour);
+    drain();
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Atom type = None;
+    const std::vector<unsigned long> name =
+        Property(display, XWindowOf(host), "_NET_WM_NAME", type);
+    EXPECT_EQ(std::string(name.begin(), name.end()), "Caf\xC3\xA9 Biorhythm");
+    const std::vector<unsigned long> icon =
+        Property(display, XWindowOf(host), "_NET_WM_ICON", type);
+    ASSERT_EQ(icon.size(), 4u) << "width, height, then opaque ARGB pixels";
+    EXPECT_EQ(icon[0], 2u);
+    EXPECT_EQ(icon[1], 1u);
+    EXPECT_EQ(icon[2], 0xFF123456u);
+    EXPECT_EQ(icon[3], 0xFFFF0000u);
+
+    Surface mono(1, 2, Surface::Format::Mono);
+    mono.set(0, 1, 1);
+    backend_->setIcon(host, mono);
+    drain();
+    const std::vector<unsigned long> monoIcon =
+        Property(display, XWindowOf(host), "_NET_WM_ICON", type);
+    ASSERT_EQ(monoIcon.size(), 4u);
+    EXPECT_EQ(monoIcon[2], 0xFF000000u) << "black, and opaque";
+    EXPECT_EQ(monoIcon[3], 0xFFFFFFFFu);
+    XCloseDisplay(display);
+}
+
+TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
+    open(1);
+    const w16::HostWindow below = backend_->createWindow(kPlace, true);
+    backend_->showWindow(below, true);
+    Surface picture(100, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
+    backend_->present(below, picture, Region(picture.rect()));
+    drain();
+
+    const w16::HostWindow cover = backend_->createWindow({60, 40, 120, 80}, false);
+    backend_->showWindow(cover, true);
+    Surface grey(60, 40);
+    grey.fill(0x808080);
+    backend_->present(cover, grey, Region(grey.rect()));
+    drain();
+    ASSERT_EQ(server_->screenshot().get(70, 50), 0x808080u);
+
+    backend_->showWindow(cover, false);
+    drain();
+    const Surface shot = server_->screenshot();
+    for (POINT p : {POINT{60, 40}, POINT{70, 50}, POINT{119, 79}})
+        EXPECT_EQ(shot.get(p.x, p.y), Pattern(p.x - kPlace.left, p.y - kPlace.top))
+            << p.x << "," << p.y << " was not shown again";
+}
+
+TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
+    // SDL's disk driver stands in for a sound card: it writes what it plays to a file.
+    const std::string output = ::testing::TempDir() + "beep-" + std::to_string(getpid()) + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    open(1);
+    backend_->beep(MB_ICONHAND);
+    backend_->beep(MB_ICONHAND); // dropped: the first one is still playing
+    const w16::sdl::Tone tone = w16::sdl::ToneFor(MB_ICONHAND);
+    const size_t toneBytes = 44100u * tone.milliseconds / 1000 * sizeof(int16_t);
+    const bool written = e2e::Eventually(10, [&] {
+        return std::filesystem::exists(output) && std::filesystem::file_size(output) >= toneBytes;
+    });
+    backend_.reset();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(written);
+    std::ifstream in(output, std::ios::binary);
+    std::vector<int16_t> samples(std::filesystem::file_size(output) / sizeof(int16_t));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
+    std::filesystem::remove(output);
+    const auto loud = [](const std::vector<int16_t>& all) {
+        return std::count_if(all.begin(), all.end(), [](int16_t v) { return std::abs(v) > 8000; });
+    };
+    EXPECT_GT(loud(samples), 0) << "the tone is in the output";
+    EXPECT_EQ(loud(samples), loud(w16::sdl::ToneSamples(tone, 44100))) << "and played once";
+}
+
+TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    backend_->setCursorPos({kPlace.left + 20, kPlace.top + 20});
+    backend_->setCursorShape(w16::CursorShape::UpArrow);
+    drain();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 16 * scale);
+    EXPECT_EQ(image->height, 16 * scale);
+    EXPECT_EQ(image->xhot, 7 * scale) << "the hot spot is the arrow's tip";
+    EXPECT_EQ(image->yhot, 0);
+    const auto argb = [&](int x, int y) {
+        return static_cast<uint32_t>(image->pixels[y * image->width + x]);
+    };
+    EXPECT_EQ(argb(7 * scale + scale - 1, scale - 1), 0xFF000000u) << "black tip";
+    EXPECT_EQ(argb(7 * scale, 2 * scale), 0xFFFFFFFFu) << "white inside";
+    EXPECT_EQ(argb(0, 0) >> 24, 0u) << "transparent around";
+    XFree(image);
+    XCloseDisplay(display);
+}
+
+TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {
+    open(1);
+    const w16::HostWindow popup = backend_->createWindow({0, 0, 50, 50}, false);
+    const w16::HostWindow frame = backend_->createWindow(kPlace, true);
+    const w16::HostWindow later = backend_->createWindow({150, 100, 250, 200}, true);
+    for (w16::HostWindow w : {popup, frame, later})
+        backend_->showWindow(w, true);
+    drain();
+    std::thread([this] { backend_->requestRaise(); }).join();
+    BackendEvent event;
+    ASSERT_TRUE(waitFor(
+        [](const BackendEvent& e) { return e.kind == BackendEvent::Kind::Activated; }, event));
+    EXPECT_EQ(event.window, frame);
+}
+
+TEST_F(SdlBackendE2E, ARequestToAWindowThatJustVanishedDoesNotEndTheProgram) {
+    open(1);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window gone =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = gone;
+    wake.xclient.format = 32;
+    XSendEvent(display, gone, False, NoEventMask, &wake);
+    XSync(display, False); // Xlib's own handler would end the test here
+    XCloseDisplay(display);
+    SUCCEED();
+}
+
+TEST_F(SdlBackendE2E, TheScreenSaverStaysAllowed) {
+    open(1);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(SdlBackendE2E, HostScaleFollowsXftDpiUnlessGdkScaleSaysOtherwise) {
+    if (!e2e::HaveProgram("xrdb")) GTEST_SKIP() << "xrdb is not installed (x11-xserver-utils)";
+    EXPECT_EQ(w16::sdl::HostScale(), 1) << "no Xft.dpi yet";
+    FILE* resources = popen("xrdb -merge", "w");
+    ASSERT_NE(resources, nullptr);
+    fputs("Xft.dpi: 192\n", resources);
+    ASSERT_EQ(pclose(resources), 0);
+    EXPECT_EQ(w16::sdl::HostScale(), 2);
+    setenv("GDK_SCALE", "3", 1);
+    EXPECT_EQ(w16::sdl::HostScale(), 3);
+    unsetenv("GDK_SCALE");
+}
+
+} // namespace

@@ -8,11 +8,8 @@
 #include <cstdint>
 
 #include "calendar/ymd.h"
+#include "resources/resource_ids.h"
 #include "wintypes.h"
-
-constexpr WORD IDC_YEAR = 30000;
-constexpr WORD IDC_MONTH = 30001;
-constexpr WORD IDC_DAY = 30002;
 
 // One step up or down of a box's value. The year stops at 1800..3000 (solar) or 1900..2000
 // (lunar); month and day wrap, the day at the fixed 31 (solar) or 30 (lunar). Other ids

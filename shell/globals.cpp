@@ -10,6 +10,7 @@ TotalDays day;
 int16_t ChangeFlag = 0;
 int16_t NewFlag = 0;
 int16_t ChangeBirthday = 0;
+int16_t UseHangulFlag = 0;
 int16_t UseHangul = 0;
 int16_t HangulFont = 0;
 int16_t ShowPart = 0;
@@ -34,7 +35,7 @@ void ResetShellState() {
     part = {};
     day = TotalDays();
     ChangeFlag = NewFlag = ChangeBirthday = 0;
-    UseHangul = HangulFont = ShowPart = DisplayDate = 0;
+    UseHangulFlag = UseHangul = HangulFont = ShowPart = DisplayDate = 0;
     BiobkColor = BioFrameColor = BioStateColor = 0;
     BodyColor = FeelingColor = IntellectColor = 0;
     Monochrome = State = 0;

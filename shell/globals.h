@@ -2,7 +2,7 @@
 // `day`, and the flags, colours and placements that the settings file fills.
 //
 // Implements: BirthDay, OldBirthday, PredictionDay, PartFlag, part, day, ChangeFlag,
-// NewFlag, ChangeBirthday, UseHangul, HangulFont, ShowPart, DisplayDate, BiobkColor,
+// NewFlag, ChangeBirthday, UseHangulFlag, UseHangul, HangulFont, ShowPart, DisplayDate, BiobkColor,
 // BioFrameColor, BioStateColor, BodyColor, FeelingColor, IntellectColor, Monochrome, State,
 // OrgXY, sWin, IncArrow, DecArrow, WinDir, ResetShellState.
 // Leaves out: the window handles, pens and brushes, which join with the windows.
@@ -31,6 +31,7 @@ extern TotalDays day; // birthday = BirthDay, today = PredictionDay
 extern int16_t ChangeFlag;     // 1 = save the settings at exit
 extern int16_t NewFlag;        // 1 = no main birthday stored yet
 extern int16_t ChangeBirthday; // 1 = the user agreed to store the changed main birthday
+extern int16_t UseHangulFlag;  // font parts registered; 0 = no Korean windows
 extern int16_t UseHangul;      // load the Hangul font at start
 extern int16_t HangulFont;     // which Hangul face
 extern int16_t ShowPart;       // also open the partner's own curves

@@ -1,0 +1,104 @@
+// What a user of the program feels: the start up to the first painted curve window, one
+// repaint of a curve window, and one step of a marker drag.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "curves/curve_window.h"
+#include "gdi.h"
+#include "kernel.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/user/resources/icons.h"
+#include "platform/user/resources/resources.h"
+#include "shell/program.h"
+#include "shell/registry.h"
+#include "user.h"
+
+namespace {
+
+// A settings folder with a stored birthday, so the program opens its curve window at once.
+class Session {
+  public:
+    Session() {
+        folder_ = std::filesystem::temp_directory_path() / "bio-bench";
+        std::filesystem::create_directories(folder_ / "biorhythm");
+        std::ofstream(folder_ / "biorhythm" / "BIOINFO.INI")
+            << "[Biorhythm]\nSuperUserBirthday=1990,5,10\n";
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    }
+    ~Session() { std::filesystem::remove_all(folder_); }
+
+    // Runs the program; `atIdle` runs once, when the first curve window has been painted.
+    void Run(const std::function<void()>& atIdle) {
+        Reset();
+        w16::UseBackend(&backend);
+        bool done = false;
+        backend.setIdleHandler([&] {
+            if (!done) atIdle();
+            done = true;
+            PostMessage(hWndFrame, WM_CLOSE, 0, 0);
+        });
+        WINMAIN(w16::ApplicationInstance(), 0, const_cast<char*>(""), SW_SHOWNORMAL);
+        backend.setIdleHandler(nullptr);
+        Reset();
+        w16::UseBackend(nullptr);
+    }
+
+    w16::HeadlessBackend backend{{1024, 768}};
+
+  private:
+    static void Reset() {
+        w16::ResetUser();
+        w16::ResetGdi();
+        w16::ResetKernel();
+        w16::res::ResetResources();
+        w16::res::ResetIcons();
+        ResetProgram();
+    }
+    std::filesystem::path folder_;
+};
+
+void StartToFirstCurveWindow(benchmark::State& state) {
+    Session session;
+    for (auto _ : state)
+        session.Run([] {});
+}
+BENCHMARK(StartToFirstCurveWindow)->Unit(benchmark::kMillisecond);
+
+void CurveWindowRepaint(benchmark::State& state) {
+    Session session;
+    session.Run([&] {
+        HWND curve = Ginfo[0].hwnd;
+        for (auto _ : state) {
+            SendMessage(curve, WM_REDRAWCURVE, 1, 0);
+            session.backend.runUntilIdle();
+        }
+    });
+}
+BENCHMARK(CurveWindowRepaint)->Unit(benchmark::kMicrosecond);
+
+void MarkerDragStep(benchmark::State& state) {
+    Session session;
+    session.Run([&] {
+        HWND panel = GetDlgItem(Ginfo[0].hwnd, ID_STATE);
+        POINT at{64, 14};
+        ClientToScreen(panel, &at);
+        session.backend.mouseDown(at.x, at.y);
+        session.backend.runUntilIdle();
+        int step = 2;
+        for (auto _ : state) {
+            at.x = static_cast<int16_t>(at.x + step);
+            step = -step;
+            session.backend.mouseMove(at.x, at.y);
+            session.backend.runUntilIdle();
+        }
+        session.backend.mouseUp(at.x, at.y);
+        session.backend.runUntilIdle();
+    });
+}
+BENCHMARK(MarkerDragStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

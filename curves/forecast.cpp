@@ -1,0 +1,48 @@
+#include "curves/forecast.h"
+
+#include "curves/curve_data.h"
+#include "curves/curve_window.h"
+#include "shell/globals.h"
+#include "shell/registry.h"
+#include "shell/repaint.h"
+
+namespace {
+
+constexpr int16_t FIRST_YEAR = 1800;
+constexpr int16_t LAST_YEAR = 3000;
+
+bool Before(YMD a, YMD b) {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    return a.day < b.day;
+}
+
+} // namespace
+
+void REDRAWBIOCURVE() {
+    for (const WindowInfo& slot : Ginfo)
+        if (slot.hwnd) SendMessage(slot.hwnd, WM_REDRAWCURVE, 0, 0);
+}
+
+void SHOWNEWFORECAST(YMD forecastDay) {
+    SETBIODAYS(BirthDay, forecastDay);
+    SETPARTNERCURVE();
+    REDRAWBIOCURVE();
+    REPAINTALLMDIWINDOW();
+}
+
+void FORECASTTODAY() {
+    day.setToday();
+    SHOWNEWFORECAST(day.getToday());
+}
+
+void STEPFORECASTDAY(int16_t step) {
+    YMD next = day.getLongDay(PredictionDay, step);
+    if (next.year > LAST_YEAR) next.year = LAST_YEAR;
+    if (next.year < FIRST_YEAR) next.year = FIRST_YEAR;
+    // 29 February moved into a common year by the bound would not be a date.
+    int16_t length = day.getMonthDays(next);
+    if (next.day > length) next.day = length;
+    if (Before(next, BirthDay)) next = BirthDay;
+    SHOWNEWFORECAST(next);
+}

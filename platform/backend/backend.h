@@ -75,7 +75,10 @@ struct BackendEvent {
 
 // Answers a Windows hit-test code (HTCAPTION, HTLEFT, HTCLIENT ...) for a point given in
 // the host window's own coordinates. A backend whose host moves and sizes windows asks it
-// so that captions and frames of borderless host windows behave like the real thing.
+// so that captions and frames of borderless host windows behave like the real thing: the
+// host moves a window by HTCAPTION and sizes it by the sizing-border codes (HTLEFT to
+// HTBOTTOMRIGHT); every other answer, HTERROR for a window that takes no input included,
+// leaves the press to the program.
 using HitTestHook = std::function<int(HostWindow window, POINT point)>;
 
 class Backend {

@@ -21,11 +21,21 @@ void attachHost(Window& w) {
     if (const auto* picture = w.cls ? res::IconPicture(w.cls->icon) : nullptr) b->setIcon(w.host, res::PictureImage(*picture));
 }
 
+bool movesOrSizes(int16_t hit) { return hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT); }
+
+// What the host may do with a press. A disabled window, behind its modal popup, takes no
+// part; a maximized one stays in place, and presses on its caption reach the window itself,
+// whose double-click there restores it.
 int16_t hostHitTest(HostWindow host, POINT point) {
     Window* w = windowOfHost(host);
     if (!w) return HTNOWHERE;
+    if (!isEnabledTree(*w)) return HTERROR;
+    HWND hwnd = w->handle;
     POINT screen{static_cast<int16_t>(w->rect.left + point.x), static_cast<int16_t>(w->rect.top + point.y)};
-    return static_cast<int16_t>(SendMessage(w->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
+    auto hit = static_cast<int16_t>(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
+    w = find(hwnd);
+    if (w && (w->style & WS_MAXIMIZE) && movesOrSizes(hit)) return HTBORDER;
+    return hit;
 }
 
 } // namespace

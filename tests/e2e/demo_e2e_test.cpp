@@ -222,7 +222,7 @@ TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
     if (!e2e::HaveProgram("openbox"))
         GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
     e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
-    ASSERT_TRUE(e2e::Eventually(10, [&] { return server_->hasWindowManager(); }));
+    ASSERT_TRUE(server_->waitForWindowManager(10));
     ASSERT_NO_FATAL_FAILURE(startDemo());
 
     const auto drag = [](int fromX, int fromY, int toX, int toY) {

@@ -155,21 +155,28 @@ w16::Surface XServer::screenshot() const {
     return shot;
 }
 
-bool XServer::hasWindowManager() const {
+bool XServer::waitForWindowManager(int seconds) const {
     Display* display = XOpenDisplay(display_.c_str());
     if (!display) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool announced =
-        XGetWindowProperty(display, DefaultRootWindow(display),
-                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-        count == 1;
-    if (data) XFree(data);
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const bool managed = Eventually(seconds, [&] {
+        // A manager still starting up may drop the request, so it is made again.
+        XMapWindow(display, probe);
+        XSync(display, False);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool stated = XGetWindowProperty(display, probe, wmState, 0, 1, False, AnyPropertyType, &type,
+                                               &format, &count, &after, &data) == Success &&
+                            count > 0;
+        if (data) XFree(data);
+        return stated;
+    });
+    XDestroyWindow(display, probe);
     XCloseDisplay(display);
-    return announced;
+    return managed;
 }
 
 std::string SaveScreenshot(const w16::Surface& shot, const std::string& name) {

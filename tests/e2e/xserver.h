@@ -27,8 +27,9 @@ class XServer {
     // The whole screen as it is now.
     w16::Surface screenshot() const;
 
-    // True once a window manager has announced itself on the screen.
-    bool hasWindowManager() const;
+    // True once a window manager manages the windows mapped on the screen (it sets their
+    // WM_STATE), within about `seconds`. Managers announce themselves before they do.
+    bool waitForWindowManager(int seconds) const;
 
   private:
     XServer(int pid, std::string display, int width, int height);

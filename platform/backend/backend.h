@@ -87,8 +87,9 @@ class Backend {
 
     virtual SIZE screenSize() const = 0;
 
-    // Host windows start hidden. `inTaskbar` is false for owned popups.
-    virtual HostWindow createWindow(const RECT& screenRect, bool inTaskbar) = 0;
+    // Host windows start hidden. An owned popup names its owner's host window: the host keeps
+    // it above that window and out of the task bar. 0 for a window of its own.
+    virtual HostWindow createWindow(const RECT& screenRect, HostWindow owner) = 0;
     virtual void destroyWindow(HostWindow window) = 0;
     virtual void placeWindow(HostWindow window, const RECT& screenRect) = 0;
     virtual void showWindow(HostWindow window, bool visible) = 0;

@@ -14,7 +14,10 @@ Backend* backend() { return state().backend; }
 
 void attachHost(Window& w) {
     Backend* b = backend();
-    w.host = b->createWindow(w.rect, w.owner == 0);
+    Window* owner = find(w.owner);
+    // A backend taken on later meets the windows in z-order, where an owner may come second.
+    if (owner && !owner->host) attachHost(*owner);
+    w.host = b->createWindow(w.rect, owner ? owner->host : 0);
     w.hostShown = false;
     b->setTitle(w.host, w.text);
     // The host shows the class icon in its task bar.
@@ -137,7 +140,7 @@ void w16::UseBackend(Backend* next) {
     const auto& tops = d.children;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* w = find(*it);
-        attachHost(*w);
+        if (!w->host) attachHost(*w);
         if (isShown(*w)) invalidateTree(*w);
     }
 }

@@ -115,6 +115,23 @@ TEST_F(Headless, TheHitTestHookAnswersForTheHost) {
     EXPECT_EQ(backend.hitTest(w, {80, 60}), HTCLIENT);
 }
 
+// The host keeps an owned popup above its owner only when it knows the owner, also when the
+// backend comes later and meets the popup first.
+TEST_F(Headless, AnOwnedPopupsHostIsOwnedByItsOwnersHost) {
+    HWND frame = make("Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200);
+    HWND popup = make("Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 50, 100, 80, frame);
+    EXPECT_EQ(backend.ownerHost(frame), 0u);
+    EXPECT_NE(backend.hostOf(frame), 0u);
+    EXPECT_EQ(backend.ownerHost(popup), backend.hostOf(frame));
+
+    SetWindowPos(popup, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    w16::HeadlessBackend later{{800, 600}};
+    w16::UseBackend(&later);
+    EXPECT_NE(later.hostOf(frame), 0u);
+    EXPECT_EQ(later.ownerHost(popup), later.hostOf(frame));
+    w16::UseBackend(&backend);
+}
+
 // The host must not drag a window behind a modal popup, nor move or size a maximized one.
 TEST_F(Headless, TheHostNeitherMovesADisabledWindowNorAMaximizedOne) {
     HWND w = make("Hit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 160, 120);

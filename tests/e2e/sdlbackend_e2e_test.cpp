@@ -81,7 +81,7 @@ class SdlBackendScaleE2E : public SdlBackendE2E, public ::testing::WithParamInte
 TEST_P(SdlBackendScaleE2E, PresentsEveryPixelAsACrispSquareAtItsPlace) {
     const int scale = GetParam();
     open(scale);
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     ASSERT_NE(window, 0u);
     backend_->setTitle(window, "Pattern");
     backend_->showWindow(window, true);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, SdlBackendScaleE2E, ::testing::Values(1, 2));
 TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
     const int scale = GetParam();
     open(scale);
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     backend_->raiseWindow(window);
     drain();
@@ -188,7 +188,7 @@ TEST_P(SdlBackendScaleE2E, TheHitTestHookSeesLogicalPointsAndCaptionsGoToTheHost
         asked.push_back(p);
         return p.y < 10 ? HTCAPTION : HTCLIENT;
     });
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     drain();
 
@@ -219,7 +219,7 @@ TEST_P(SdlBackendScaleE2E, ADoubleClickOnTheCaptionComesThroughAsTwoClicks) {
     open(scale);
     backend_->setHitTestHook(
         [](w16::HostWindow, POINT p) { return p.y < 10 ? HTCAPTION : HTCLIENT; });
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     drain();
 
@@ -246,7 +246,7 @@ TEST_P(SdlBackendScaleE2E, ADoubleClickOnTheCaptionComesThroughAsTwoClicks) {
 TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {
     const int scale = GetParam();
     open(scale);
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     drain();
     for (POINT p : {POINT{0, 0}, POINT{57, 33}, POINT{199, 149}}) {
@@ -297,7 +297,7 @@ std::vector<unsigned long> Property(Display* display, Window window, const char*
 
 TEST_F(SdlBackendE2E, TitleAndIconReachTheHostForTheTaskBar) {
     open(1);
-    const w16::HostWindow host = backend_->createWindow(kPlace, true);
+    const w16::HostWindow host = backend_->createWindow(kPlace, 0);
     backend_->setTitle(host, "Caf\xE9 Biorhythm");
     Surface colour(2, 1);
     colour.set(0, 0, 0x123456);
@@ -331,9 +331,58 @@ TEST_F(SdlBackendE2E, TitleAndIconReachTheHostForTheTaskBar) {
     XCloseDisplay(display);
 }
 
+TEST_F(SdlBackendE2E, AnOwnedWindowIsTransientForItsOwner) {
+    open(1);
+    const w16::HostWindow owner = backend_->createWindow(kPlace, 0);
+    const w16::HostWindow popup = backend_->createWindow({100, 60, 180, 120}, owner);
+    drain();
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Window transientFor = 0;
+    EXPECT_TRUE(XGetTransientForHint(display, XWindowOf(popup), &transientFor));
+    EXPECT_EQ(transientFor, XWindowOf(owner));
+    XCloseDisplay(display);
+}
+
+// A click on an owner makes the window manager raise it; its popup stays above, and the owner
+// takes the click as before.
+TEST_F(SdlBackendE2E, UnderAWindowManagerAnOwnedWindowStaysAboveItsRaisedOwner) {
+    if (!e2e::HaveProgram("openbox"))
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    e2e::Process manager({"openbox"}, ::testing::TempDir() + "openbox-" + std::to_string(getpid()) + ".log");
+    ASSERT_TRUE(server_->waitForWindowManager(10));
+    open(1);
+    const w16::HostWindow owner = backend_->createWindow(kPlace, 0);
+    const w16::HostWindow popup = backend_->createWindow({100, 60, 180, 120}, owner);
+    for (auto [host, colour] : {std::pair{owner, 0xFF0000u}, std::pair{popup, 0x0000FFu}}) {
+        backend_->showWindow(host, true);
+        backend_->raiseWindow(host);
+        Surface picture(host == owner ? 100 : 80, 60);
+        picture.fill(colour);
+        backend_->present(host, picture, Region(picture.rect()));
+        drain();
+    }
+    const POINT overlap{120, 75};
+    ASSERT_TRUE(e2e::Eventually(5, [&] { return server_->screenshot().get(overlap.x, overlap.y) == 0x0000FFu; }));
+
+    ASSERT_EQ(e2e::Run({"xdotool", "mousemove", "50", "40", "click", "1"}), 0);
+    BackendEvent event;
+    ASSERT_TRUE(waitFor([](const BackendEvent& e) { return e.kind == BackendEvent::Kind::ButtonDown; }, event));
+    EXPECT_EQ(event.window, owner) << "the owner is not made modal";
+    drain();
+    EXPECT_EQ(server_->screenshot().get(overlap.x, overlap.y), 0x0000FFu) << "the owner came above its popup";
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Atom type = None;
+    const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+    for (unsigned long state : Property(display, XWindowOf(popup), "_NET_WM_STATE", type))
+        EXPECT_NE(state, modal) << "the popup is not a modal dialog";
+    XCloseDisplay(display);
+}
+
 TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
     open(1);
-    const w16::HostWindow below = backend_->createWindow(kPlace, true);
+    const w16::HostWindow below = backend_->createWindow(kPlace, 0);
     backend_->showWindow(below, true);
     Surface picture(100, 60);
     for (int y = 0; y < 60; ++y)
@@ -342,7 +391,7 @@ TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
     backend_->present(below, picture, Region(picture.rect()));
     drain();
 
-    const w16::HostWindow cover = backend_->createWindow({60, 40, 120, 80}, false);
+    const w16::HostWindow cover = backend_->createWindow({60, 40, 120, 80}, below);
     backend_->showWindow(cover, true);
     Surface grey(60, 40);
     grey.fill(0x808080);
@@ -361,7 +410,7 @@ TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
 TEST_P(SdlBackendScaleE2E, AResizedWindowKeepsShowingItsLastFrameUntilRepainted) {
     const int scale = GetParam();
     open(scale);
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     Surface picture(100, 60);
     for (int y = 0; y < 60; ++y)
@@ -419,7 +468,7 @@ TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
 TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {
     const int scale = GetParam();
     open(scale);
-    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     backend_->setCursorPos({kPlace.left + 20, kPlace.top + 20});
     backend_->setCursorShape(w16::CursorShape::UpArrow);
@@ -444,9 +493,9 @@ TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {
 
 TEST_F(SdlBackendE2E, ARaiseRequestActivatesTheOldestTaskbarWindow) {
     open(1);
-    const w16::HostWindow popup = backend_->createWindow({0, 0, 50, 50}, false);
-    const w16::HostWindow frame = backend_->createWindow(kPlace, true);
-    const w16::HostWindow later = backend_->createWindow({150, 100, 250, 200}, true);
+    const w16::HostWindow frame = backend_->createWindow(kPlace, 0);
+    const w16::HostWindow later = backend_->createWindow({150, 100, 250, 200}, 0);
+    const w16::HostWindow popup = backend_->createWindow({0, 0, 50, 50}, later);
     for (w16::HostWindow w : {popup, frame, later})
         backend_->showWindow(w, true);
     drain();

@@ -52,12 +52,12 @@ HeadlessBackend::~HeadlessBackend() {
     SetDisplaySurface(nullptr);
 }
 
-HostWindow HeadlessBackend::createWindow(const RECT& screenRect, bool inTaskbar) {
+HostWindow HeadlessBackend::createWindow(const RECT& screenRect, HostWindow owner) {
     composed_ = false;
     HostWindow id = nextHost_++;
     Host& h = hosts_[id];
     h.rect = screenRect;
-    h.inTaskbar = inTaskbar;
+    h.owner = owner;
     h.pixels = Surface(screenRect.right - screenRect.left, screenRect.bottom - screenRect.top);
     order_.push_back(id);
     return id;
@@ -310,6 +310,11 @@ std::string HeadlessBackend::title(HWND topLevel) const {
 const Surface* HeadlessBackend::icon(HWND topLevel) const {
     auto it = hosts_.find(hostOf(topLevel));
     return it != hosts_.end() && it->second.icon ? &*it->second.icon : nullptr;
+}
+
+HostWindow HeadlessBackend::ownerHost(HWND topLevel) const {
+    auto it = hosts_.find(hostOf(topLevel));
+    return it != hosts_.end() ? it->second.owner : 0;
 }
 
 bool HeadlessBackend::hostVisible(HWND topLevel) const {

@@ -31,7 +31,7 @@ class HeadlessBackend final : public Backend {
 
     // ---- Backend ----
     SIZE screenSize() const override { return size_; }
-    HostWindow createWindow(const RECT& screenRect, bool inTaskbar) override;
+    HostWindow createWindow(const RECT& screenRect, HostWindow owner) override;
     void destroyWindow(HostWindow window) override;
     void placeWindow(HostWindow window, const RECT& screenRect) override;
     void showWindow(HostWindow window, bool visible) override;
@@ -97,6 +97,8 @@ class HeadlessBackend final : public Backend {
     std::string title(HWND topLevel) const;
     // The icon the host was given for the window's task bar entry; null when none.
     const Surface* icon(HWND topLevel) const;
+    // The host window the window's host was made owned by; 0 when none.
+    HostWindow ownerHost(HWND topLevel) const;
     bool hostVisible(HWND topLevel) const;
     // Host windows bottom to top.
     std::vector<HostWindow> stacking() const { return order_; }
@@ -107,7 +109,7 @@ class HeadlessBackend final : public Backend {
     struct Host {
         RECT rect{};
         bool visible = false;
-        bool inTaskbar = true;
+        HostWindow owner = 0;
         std::string title;
         Surface pixels{1, 1};
         std::optional<Surface> icon;

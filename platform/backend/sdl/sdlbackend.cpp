@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
 #include "platform/backend/sdl/title.h"
+#include "platform/backend/sdl/transient.h"
 #include "platform/backend/sdl/upscale.h"
 #include "platform/backend/sdl/xerrors.h"
 #include "platform/gdi/region.h"
@@ -87,18 +88,19 @@ SIZE SdlBackend::screenSize() const {
     return {Clamp16(bounds.w / scale_), Clamp16(bounds.h / scale_)};
 }
 
-HostWindow SdlBackend::createWindow(const RECT& screenRect, bool inTaskbar) {
+HostWindow SdlBackend::createWindow(const RECT& screenRect, HostWindow owner) {
     // Resizable, or hosts refuse the frame sizing that the hit test asks of them.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE;
-    if (!inTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (owner) flags |= SDL_WINDOW_SKIP_TASKBAR;
     const int width = std::max(screenRect.right - screenRect.left, 1);
     const int height = std::max(screenRect.bottom - screenRect.top, 1);
     SDL_Window* window = SDL_CreateWindow("", screenRect.left * scale_, screenRect.top * scale_,
                                           width * scale_, height * scale_, flags);
     if (!window) return 0;
     SDL_SetWindowHitTest(window, &SdlBackend::hitTest, this);
+    if (Host* ownerHost = find(owner)) KeepAboveOwner(window, ownerHost->window);
     const HostWindow id = SDL_GetWindowID(window);
-    hosts_[id] = Host{window, screenRect, inTaskbar, false};
+    hosts_[id] = Host{window, screenRect, owner, false};
     return id;
 }
 
@@ -393,7 +395,7 @@ SdlBackend::Host* SdlBackend::find(HostWindow window) {
 
 HostWindow SdlBackend::mainWindow() const {
     for (const auto& [id, host] : hosts_)
-        if (host.inTaskbar) return id;
+        if (!host.owner) return id;
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // The SDL2 backend: every top-level window is a real, borderless host window.
 //
-// Implements Backend: host windows at their screen place times the UI scale, their title and
-// icon for the task bar, presenting backing surfaces enlarged nearest-neighbour, captions and
+// Implements Backend: host windows at their screen place times the UI scale, owned popups kept
+// above their owners, their title and icon for the task bar, presenting backing surfaces enlarged nearest-neighbour, captions and
 // frames reported through SDL's hit test so that the host moves and sizes the windows, mouse,
 // keyboard and text input, cursor position, confinement, capture and shape, the beep, the
 // clock. Also a thread-safe request to raise the program's main window, for the single
@@ -45,7 +45,7 @@ class SdlBackend final : public Backend {
     void requestRaise();
 
     SIZE screenSize() const override;
-    HostWindow createWindow(const RECT& screenRect, bool inTaskbar) override;
+    HostWindow createWindow(const RECT& screenRect, HostWindow owner) override;
     void destroyWindow(HostWindow window) override;
     void placeWindow(HostWindow window, const RECT& screenRect) override;
     void showWindow(HostWindow window, bool visible) override;
@@ -68,7 +68,7 @@ class SdlBackend final : public Backend {
     struct Host {
         SDL_Window* window = nullptr;
         RECT rect{}; // logical screen rectangle
-        bool inTaskbar = false;
+        HostWindow owner = 0; // 0 for a window in the task bar
         bool visible = false;
         // The last frame presented, in logical pixels: SDL makes a new, blank window surface
         // whenever the window's size changes, and that one is filled from here.

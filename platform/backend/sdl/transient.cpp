@@ -1,0 +1,23 @@
+#include "platform/backend/sdl/transient.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+
+namespace w16::sdl {
+
+namespace {
+
+bool X11Window(SDL_Window* window, SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
+} // namespace
+
+void KeepAboveOwner(SDL_Window* popup, SDL_Window* owner) {
+    SDL_SysWMinfo popupInfo, ownerInfo;
+    if (!X11Window(popup, popupInfo) || !X11Window(owner, ownerInfo)) return;
+    XSetTransientForHint(popupInfo.info.x11.display, popupInfo.info.x11.window, ownerInfo.info.x11.window);
+}
+
+} // namespace w16::sdl

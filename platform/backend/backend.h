@@ -96,7 +96,8 @@ class Backend {
     // Puts the window above every other window of the program.
     virtual void raiseWindow(HostWindow window) = 0;
     virtual void setTitle(HostWindow window, const std::string& title) = 0;
-    virtual void setIcon(HostWindow window, const Surface& icon) = 0;
+    // `mask` is monochrome, of the icon's size, and white (1) where the icon is transparent.
+    virtual void setIcon(HostWindow window, const Surface& icon, const Surface& mask) = 0;
 
     // Shows the parts of `surface` (the window's whole backing surface, the size of its
     // rectangle) that `dirty` names, in surface coordinates.

@@ -21,7 +21,8 @@ void attachHost(Window& w) {
     w.hostShown = false;
     b->setTitle(w.host, w.text);
     // The host shows the class icon in its task bar.
-    if (const auto* picture = w.cls ? res::IconPicture(w.cls->icon) : nullptr) b->setIcon(w.host, res::PictureImage(*picture));
+    if (const auto* picture = w.cls ? res::IconPicture(w.cls->icon) : nullptr)
+        b->setIcon(w.host, res::PictureImage(*picture), res::PictureMask(*picture));
 }
 
 bool movesOrSizes(int16_t hit) { return hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT); }

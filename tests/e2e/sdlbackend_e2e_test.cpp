@@ -299,10 +299,11 @@ TEST_F(SdlBackendE2E, TitleAndIconReachTheHostForTheTaskBar) {
     open(1);
     const w16::HostWindow host = backend_->createWindow(kPlace, 0);
     backend_->setTitle(host, "Caf\xE9 Biorhythm");
-    Surface colour(2, 1);
+    Surface colour(3, 1), mask(3, 1, Surface::Format::Mono);
     colour.set(0, 0, 0x123456);
     colour.set(1, 0, 0xFF0000);
-    backend_->setIcon(host, colour);
+    mask.set(2, 0, 1);
+    backend_->setIcon(host, colour, mask);
     drain();
 
     Display* display = XOpenDisplay(nullptr);
@@ -313,15 +314,16 @@ TEST_F(SdlBackendE2E, TitleAndIconReachTheHostForTheTaskBar) {
     EXPECT_EQ(std::string(name.begin(), name.end()), "Caf\xC3\xA9 Biorhythm");
     const std::vector<unsigned long> icon =
         Property(display, XWindowOf(host), "_NET_WM_ICON", type);
-    ASSERT_EQ(icon.size(), 4u) << "width, height, then opaque ARGB pixels";
-    EXPECT_EQ(icon[0], 2u);
+    ASSERT_EQ(icon.size(), 5u) << "width, height, then ARGB pixels";
+    EXPECT_EQ(icon[0], 3u);
     EXPECT_EQ(icon[1], 1u);
     EXPECT_EQ(icon[2], 0xFF123456u);
     EXPECT_EQ(icon[3], 0xFFFF0000u);
+    EXPECT_EQ(icon[4] >> 24, 0u) << "the mask's white is transparent";
 
     Surface mono(1, 2, Surface::Format::Mono);
     mono.set(0, 1, 1);
-    backend_->setIcon(host, mono);
+    backend_->setIcon(host, mono, Surface(1, 2, Surface::Format::Mono));
     drain();
     const std::vector<unsigned long> monoIcon =
         Property(display, XWindowOf(host), "_NET_WM_ICON", type);

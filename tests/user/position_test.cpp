@@ -145,6 +145,10 @@ TEST_F(Position, AnIconWithAClassPictureIsDrawnByTheSystem) {
     ASSERT_NE(RegisterClass(&wc), 0);
     HWND w = CreateWindow("WithIcon", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0, 0, nullptr);
     ASSERT_NE(backend.icon(w), nullptr) << "the host's task bar icon";
+    const w16::Surface* mask = backend.iconMask(w);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->isMono());
+    EXPECT_EQ(mask->get(0, 0), 1u) << "its corner is transparent";
     ShowWindow(w, SW_MINIMIZE);
     backend.runUntilIdle();
     clearLog();

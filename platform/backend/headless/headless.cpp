@@ -95,8 +95,11 @@ void HeadlessBackend::setTitle(HostWindow window, const std::string& title) {
     if (auto it = hosts_.find(window); it != hosts_.end()) it->second.title = title;
 }
 
-void HeadlessBackend::setIcon(HostWindow window, const Surface& icon) {
-    if (auto it = hosts_.find(window); it != hosts_.end()) it->second.icon = icon;
+void HeadlessBackend::setIcon(HostWindow window, const Surface& icon, const Surface& mask) {
+    auto it = hosts_.find(window);
+    if (it == hosts_.end()) return;
+    it->second.icon = icon;
+    it->second.iconMask = mask;
 }
 
 void HeadlessBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
@@ -310,6 +313,11 @@ std::string HeadlessBackend::title(HWND topLevel) const {
 const Surface* HeadlessBackend::icon(HWND topLevel) const {
     auto it = hosts_.find(hostOf(topLevel));
     return it != hosts_.end() && it->second.icon ? &*it->second.icon : nullptr;
+}
+
+const Surface* HeadlessBackend::iconMask(HWND topLevel) const {
+    auto it = hosts_.find(hostOf(topLevel));
+    return it != hosts_.end() && it->second.iconMask ? &*it->second.iconMask : nullptr;
 }
 
 HostWindow HeadlessBackend::ownerHost(HWND topLevel) const {

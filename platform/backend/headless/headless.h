@@ -37,7 +37,7 @@ class HeadlessBackend final : public Backend {
     void showWindow(HostWindow window, bool visible) override;
     void raiseWindow(HostWindow window) override;
     void setTitle(HostWindow window, const std::string& title) override;
-    void setIcon(HostWindow window, const Surface& icon) override;
+    void setIcon(HostWindow window, const Surface& icon, const Surface& mask) override;
     void present(HostWindow window, const Surface& surface, const Region& dirty) override;
     void setHitTestHook(HitTestHook hook) override { hitTest_ = std::move(hook); }
     bool pollEvent(BackendEvent& event) override;
@@ -97,6 +97,8 @@ class HeadlessBackend final : public Backend {
     std::string title(HWND topLevel) const;
     // The icon the host was given for the window's task bar entry; null when none.
     const Surface* icon(HWND topLevel) const;
+    // The icon's mask, white where it is transparent; null when there is no icon.
+    const Surface* iconMask(HWND topLevel) const;
     // The host window the window's host was made owned by; 0 when none.
     HostWindow ownerHost(HWND topLevel) const;
     bool hostVisible(HWND topLevel) const;
@@ -112,7 +114,7 @@ class HeadlessBackend final : public Backend {
         HostWindow owner = 0;
         std::string title;
         Surface pixels{1, 1};
-        std::optional<Surface> icon;
+        std::optional<Surface> icon, iconMask;
     };
 
     void push(BackendEvent event);

@@ -150,15 +150,16 @@ void SdlBackend::setTitle(HostWindow window, const std::string& title) {
     if (Host* host = find(window)) SDL_SetWindowTitle(host->window, HostTitle(title).c_str());
 }
 
-void SdlBackend::setIcon(HostWindow window, const Surface& icon) {
+void SdlBackend::setIcon(HostWindow window, const Surface& icon, const Surface& mask) {
     Host* host = find(window);
     if (!host) return;
     std::vector<uint32_t> pixels(static_cast<size_t>(icon.width()) * icon.height());
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x) {
             const uint32_t value = icon.get(x, y);
+            const uint32_t alpha = mask.get(x, y) ? 0u : 0xFF000000u;
             pixels[static_cast<size_t>(y) * icon.width() + x] =
-                (icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value) | 0xFF000000u;
+                (icon.isMono() ? (value ? 0xFFFFFFu : 0u) : value) | alpha;
         }
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);

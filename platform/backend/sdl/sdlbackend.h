@@ -51,7 +51,7 @@ class SdlBackend final : public Backend {
     void showWindow(HostWindow window, bool visible) override;
     void raiseWindow(HostWindow window) override;
     void setTitle(HostWindow window, const std::string& title) override;
-    void setIcon(HostWindow window, const Surface& icon) override;
+    void setIcon(HostWindow window, const Surface& icon, const Surface& mask) override;
     void present(HostWindow window, const Surface& surface, const Region& dirty) override;
     void setHitTestHook(HitTestHook hook) override;
     bool pollEvent(BackendEvent& event) override;

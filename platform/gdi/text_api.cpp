@@ -44,7 +44,10 @@ bool Draw(DeviceContext& dc, int x, int y, UINT options, const RECT* rect, std::
     if (rect && (options & ETO_OPAQUE)) run.opaque = &deviceRect;
     if (rect && (options & ETO_CLIPPED)) run.clipRect = &deviceRect;
     dc.device().text(dc.paint(), run);
-    if (updateCp) s.position.x = static_cast<int16_t>(horizontal == TA_RIGHT ? x - width : horizontal == TA_CENTER ? x : x + width);
+    if (updateCp)
+        s.position.x = static_cast<int16_t>(horizontal == TA_RIGHT    ? x - width
+                                            : horizontal == TA_CENTER ? x
+                                                                      : x + width);
     return true;
 }
 

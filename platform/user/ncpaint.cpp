@@ -8,6 +8,7 @@
 #include "platform/user/nonclient.h"
 #include "platform/user/scrollbar.h"
 #include "platform/user/sysmetrics.h"
+#include "platform/user/menus/track.h"
 #include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ void paintCaption(Window& w, HDC dc, const FrameLayout& l, int16_t pressed) {
     fillSysColour(dc, l.caption, w.captionActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     fillSysColour(dc, rect(l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1), COLOR_WINDOWFRAME);
     if (!IsRectEmpty(&l.sysBox)) drawSysBox(dc, l.sysBox, w.isChild());
+    if (!IsRectEmpty(&l.sysBox) && menus::systemBoxSelected(w.handle)) InvertRect(dc, &l.sysBox);
     bool maximized = (w.style & WS_MAXIMIZE) != 0;
     if (!IsRectEmpty(&l.maxBox)) drawCaptionButton(dc, l.maxBox, true, maximized, pressed == HTMAXBUTTON);
     if (!IsRectEmpty(&l.minBox)) drawCaptionButton(dc, l.minBox, false, false, pressed == HTMINBUTTON);

@@ -148,6 +148,26 @@ TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
     EXPECT_EQ(demo_->waitForExit(10), 0);
 }
 
+TEST_F(DemoE2E, ADoubleClickOnTheCaptionMaximizesAndRestores) {
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+    const auto doubleClick = [](int x, int y) {
+        return e2e::Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
+                         "--repeat", "2", "--delay", "100", "1"});
+    };
+    // Beyond the frame's right edge the screen is empty until the frame fills it.
+    const auto frameFillsTheScreen = [&] {
+        return logicalPixel(server_->screenshot(), 1000, 10) == kActiveCaption;
+    };
+    ASSERT_FALSE(frameFillsTheScreen());
+    ASSERT_EQ(doubleClick(kFrameCaptionX, kFrameCaptionY), 0);
+    EXPECT_TRUE(e2e::Eventually(5, frameFillsTheScreen)) << "not maximized";
+    ASSERT_EQ(doubleClick(1000, 10), 0);
+    EXPECT_TRUE(e2e::Eventually(5, [&] {
+        return !frameFillsTheScreen() && logicalPixel(server_->screenshot(), kFrameCaptionX,
+                                                      kFrameCaptionY) == kActiveCaption;
+    })) << "not restored";
+}
+
 TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(startDemo());
     // Another program takes the focus; the demo's frame caption goes inactive.

@@ -214,6 +214,35 @@ TEST_P(SdlBackendScaleE2E, TheHitTestHookSeesLogicalPointsAndCaptionsGoToTheHost
     EXPECT_EQ(asked.back().y, 20);
 }
 
+TEST_P(SdlBackendScaleE2E, ADoubleClickOnTheCaptionComesThroughAsTwoClicks) {
+    const int scale = GetParam();
+    open(scale);
+    backend_->setHitTestHook(
+        [](w16::HostWindow, POINT p) { return p.y < 10 ? HTCAPTION : HTCLIENT; });
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    drain();
+
+    const POINT caption{kPlace.left + 40, kPlace.top + 4};
+    ASSERT_EQ(e2e::Run({"xdotool", "mousemove", std::to_string(caption.x * scale),
+                        std::to_string(caption.y * scale), "click", "--repeat", "2", "--delay",
+                        "100", "1"}),
+              0);
+    const auto isButton = [](const BackendEvent& e) {
+        return e.kind == BackendEvent::Kind::ButtonDown || e.kind == BackendEvent::Kind::ButtonUp;
+    };
+    for (auto kind : {BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp,
+                      BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp}) {
+        BackendEvent event;
+        ASSERT_TRUE(waitFor(isButton, event));
+        EXPECT_EQ(event.kind, kind);
+        EXPECT_EQ(event.window, window);
+        EXPECT_EQ(event.button, w16::MouseButton::Left);
+        EXPECT_EQ(event.point.x, caption.x);
+        EXPECT_EQ(event.point.y, caption.y);
+    }
+}
+
 TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {
     const int scale = GetParam();
     open(scale);
@@ -327,6 +356,35 @@ TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
     for (POINT p : {POINT{60, 40}, POINT{70, 50}, POINT{119, 79}})
         EXPECT_EQ(shot.get(p.x, p.y), Pattern(p.x - kPlace.left, p.y - kPlace.top))
             << p.x << "," << p.y << " was not shown again";
+}
+
+TEST_P(SdlBackendScaleE2E, AResizedWindowKeepsShowingItsLastFrameUntilRepainted) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    Surface picture(100, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
+    backend_->present(window, picture, Region(picture.rect()));
+    drain();
+
+    backend_->placeWindow(window, {kPlace.left, kPlace.top, kPlace.right + 40, kPlace.bottom + 30});
+    drain();
+    const Surface shot = server_->screenshot();
+    for (POINT p : {POINT{0, 0}, POINT{50, 30}, POINT{99, 59}})
+        EXPECT_EQ(shot.get((kPlace.left + p.x) * scale, (kPlace.top + p.y) * scale),
+                  Pattern(p.x, p.y))
+            << p.x << "," << p.y;
+
+    // The next frame, at the new size, shows in full.
+    Surface larger(140, 90);
+    larger.fill(0x336699);
+    backend_->present(window, larger, Region(RECT{0, 0, 1, 1}));
+    drain();
+    EXPECT_EQ(server_->screenshot().get((kPlace.left + 130) * scale, (kPlace.top + 80) * scale),
+              0x336699u);
 }
 
 TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {

@@ -11,12 +11,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace w16::sdl {
 
 namespace {
+
+// Windows' defaults: the double-click time and the double-click rectangle's half size.
+constexpr DWORD kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 2;
 
 int FloorDiv(int value, int divisor) {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
@@ -43,6 +48,9 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // A click on an inactive window both activates it and reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Window surfaces in plain memory: otherwise SDL probes OpenGL with a window of its own
+    // the first time one is asked for.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A desktop program, not a game: the screen saver and the compositor carry on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -160,14 +168,30 @@ void SdlBackend::setIcon(HostWindow window, const Surface& icon) {
 void SdlBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
     Host* host = find(window);
     if (!host || surface.isMono()) return;
-    SDL_Surface* target = SDL_GetWindowSurface(host->window);
+    if (host->frame.width() != surface.width() || host->frame.height() != surface.height()) {
+        // A frame of a new size replaces the old one everywhere.
+        host->frame = surface;
+        show(*host, Region(surface.rect()));
+        return;
+    }
+    for (RECT part : dirty) {
+        part = IntersectRects(part, surface.rect());
+        for (int y = part.top; y < part.bottom; ++y)
+            std::copy(surface.colourRow(y) + part.left, surface.colourRow(y) + part.right,
+                      host->frame.colourRow(y) + part.left);
+    }
+    show(*host, dirty);
+}
+
+void SdlBackend::show(Host& host, const Region& part) {
+    SDL_Surface* target = SDL_GetWindowSurface(host.window);
     if (!target || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) return;
     std::vector<SDL_Rect> updated;
-    for (RECT part : dirty) {
-        const std::vector<uint32_t> pixels = Upscale(surface, part, scale_);
-        const int pitch = (part.right - part.left) * scale_ * 4;
-        SDL_Rect to{part.left * scale_, part.top * scale_, (part.right - part.left) * scale_,
-                    (part.bottom - part.top) * scale_};
+    for (RECT rect : part) {
+        const std::vector<uint32_t> pixels = Upscale(host.frame, rect, scale_);
+        const int pitch = (rect.right - rect.left) * scale_ * 4;
+        SDL_Rect to{rect.left * scale_, rect.top * scale_, (rect.right - rect.left) * scale_,
+                    (rect.bottom - rect.top) * scale_};
         // The host may not have caught up with a new size yet.
         to.w = std::min(to.w, target->w - to.x);
         to.h = std::min(to.h, target->h - to.y);
@@ -180,8 +204,7 @@ void SdlBackend::present(HostWindow window, const Surface& surface, const Region
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (!updated.empty())
-        SDL_UpdateWindowSurfaceRects(host->window, updated.data(),
-                                     static_cast<int>(updated.size()));
+        SDL_UpdateWindowSurfaceRects(host.window, updated.data(), static_cast<int>(updated.size()));
 }
 
 void SdlBackend::setHitTestHook(HitTestHook hook) {
@@ -191,12 +214,48 @@ void SdlBackend::setHitTestHook(HitTestHook hook) {
 SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point, void* self) {
     auto* backend = static_cast<SdlBackend*>(self);
     if (!backend->hitTestHook_) return SDL_HITTEST_NORMAL;
+    const HostWindow id = SDL_GetWindowID(window);
     const POINT logical{Clamp16(FloorDiv(point->x, backend->scale_)),
                         Clamp16(FloorDiv(point->y, backend->scale_))};
-    return HitTestForHost(backend->hitTestHook_(SDL_GetWindowID(window), logical));
+    const int code = backend->hitTestHook_(id, logical);
+    backend->lastAsked_ = {id, backend->toScreen(id, point->x, point->y), code,
+                           backend->milliseconds()};
+    return HitTestForHost(code);
+}
+
+// The host keeps the presses on a caption to itself, so a double-click there, which maximizes
+// or restores in Windows, is handed on as the two clicks it was.
+bool SdlBackend::hostTookPress(HostWindow window, BackendEvent& event) {
+    const HostPress press = lastAsked_;
+    const HostPress before = lastTaken_;
+    lastTaken_ = press;
+    const bool doubleClick = press.window == window && press.code == HTCAPTION &&
+                             before.window == window && before.code == HTCAPTION &&
+                             press.time - before.time <= kDoubleClickMs &&
+                             std::abs(press.point.x - before.point.x) <= kDoubleClickSlop &&
+                             std::abs(press.point.y - before.point.y) <= kDoubleClickSlop;
+    if (!doubleClick) return false;
+    lastTaken_ = {};
+    BackendEvent click;
+    click.window = window;
+    click.time = press.time;
+    click.point = press.point;
+    for (auto kind : {BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp,
+                      BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp}) {
+        click.kind = kind;
+        pending_.push_back(click);
+    }
+    event = pending_.front();
+    pending_.pop_front();
+    return true;
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
+    if (!pending_.empty()) {
+        event = pending_.front();
+        pending_.pop_front();
+        return true;
+    }
     SDL_Event sdl;
     while (SDL_PollEvent(&sdl))
         if (translate(sdl, event)) return true;
@@ -204,6 +263,7 @@ bool SdlBackend::pollEvent(BackendEvent& event) {
 }
 
 bool SdlBackend::waitEvent(BackendEvent& event, DWORD timeoutMs) {
+    if (pollEvent(event)) return true;
     const Uint64 deadline = SDL_GetTicks64() + timeoutMs;
     for (;;) {
         const Uint64 now = SDL_GetTicks64();
@@ -230,6 +290,7 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     case SDL_MOUSEBUTTONUP: {
         const std::optional<MouseButton> button = ButtonFromSdl(sdl.button.button);
         if (!button) return false;
+        if (sdl.type == SDL_MOUSEBUTTONDOWN) lastTaken_ = {}; // a click of ours comes between
         event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Kind::ButtonDown
                                                      : BackendEvent::Kind::ButtonUp;
         event.window = sdl.button.windowID;
@@ -291,11 +352,11 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
     event.window = sdl.windowID;
     switch (sdl.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-        // The window surface still holds the last frame; show it again.
-        SDL_UpdateWindowSurface(host->window);
+        // From the copy: after a change of size SDL's new window surface is still blank.
+        show(*host, Region(host->frame.rect()));
         return false;
-    case SDL_WINDOWEVENT_MOVED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MOVED: {
         // Our own placeWindow comes back here too; only a place we did not ask for is news.
         const RECT actual = hostRect(*host);
         const RECT& known = host->rect;
@@ -320,6 +381,7 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         event.kind = BackendEvent::Kind::FocusLost;
         return true;
     case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
+    case SDL_WINDOWEVENT_HIT_TEST: return hostTookPress(sdl.windowID, event);
     default: return false;
     }
 }

@@ -7,7 +7,10 @@
 // clock. Also a thread-safe request to raise the program's main window, for the single
 // instance, and SIGINT/SIGTERM as a close of that window.
 //
-// The main window is the oldest host window shown in the task bar.
+// The main window is the oldest host window shown in the task bar. Each host window keeps a
+// copy of its last frame, to show again whenever the host exposes it. The host takes the
+// presses on captions and frames for itself; a double-click on a caption is handed on as the
+// clicks it was, so that it maximizes and restores as in Windows.
 //
 // Left out: several displays (the first one is the screen), host-side minimise and maximise,
 // and placing windows where the host does not let programs place them (Wayland).
@@ -15,9 +18,11 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/beep.h"
+#include "platform/gdi/surface.h"
 #include "platform/kernel/result.h"
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <SDL.h>
@@ -65,6 +70,9 @@ class SdlBackend final : public Backend {
         RECT rect{}; // logical screen rectangle
         bool inTaskbar = false;
         bool visible = false;
+        // The last frame presented, in logical pixels: SDL makes a new, blank window surface
+        // whenever the window's size changes, and that one is filled from here.
+        Surface frame{1, 1};
     };
 
     SdlBackend(int scale, Uint32 raiseEvent);
@@ -78,11 +86,23 @@ class SdlBackend final : public Backend {
     RECT hostRect(const Host& host) const;
     void applyClip();
     static SDL_HitTestResult hitTest(SDL_Window* window, const SDL_Point* point, void* self);
+    bool hostTookPress(HostWindow window, BackendEvent& event);
+    // Shows `part` of the host's frame.
+    void show(Host& host, const Region& part);
 
     int scale_;
     Uint32 raiseEvent_;
     std::map<HostWindow, Host> hosts_; // ids grow, so the oldest window comes first
     HitTestHook hitTestHook_;
+    // A press the host took for moving or sizing: where, what it hit, and when.
+    struct HostPress {
+        HostWindow window = 0;
+        POINT point{}; // screen
+        int code = 0;
+        DWORD time = 0;
+    };
+    HostPress lastAsked_, lastTaken_;
+    std::deque<BackendEvent> pending_; // events made from one host event, handed out in order
     bool clipped_ = false;
     RECT clip_{};
     std::array<SDL_Cursor*, static_cast<size_t>(CursorShape::No) + 1> cursors_{}; // made on use

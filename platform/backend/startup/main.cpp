@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
 #include "platform/backend/startup/instance.h"
+#include "platform/user/printing/printer_ui.h"
 #include "user.h"
 #include "winmain.h"
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     }
 
     w16::UseBackend(backend.value().get());
+    w16::StartPrinterUi();
     std::string commandLine = CommandLine(argc, argv);
     const int16_t result = WINMAIN(self, previous, commandLine.data(), SW_SHOWNORMAL);
     w16::UseBackend(nullptr);

@@ -1,8 +1,9 @@
 // MDI inside the layer: the "MDICLIENT" class and what other USER modules ask of it.
 //
-// The client keeps its children's order of activation, the active child, the maximized
-// child, and an icon-title window (a popup-less child of the client, owned by its
-// minimized child so GW_OWNER tells them apart) for every minimized child.
+// Every child of a client is an MDI child, except the icon titles: a client keeps its
+// active child, its maximized child, the numbering of the window menu's list, and an
+// icon-title window for every minimized child (a child of the client owned by the
+// minimized child, so GW_OWNER tells titles from children).
 #pragma once
 
 #include "platform/user/window.h"

@@ -21,7 +21,8 @@ HWND restoreButtonAt(const user::Window& w, LPARAM screenPoint) {
     if (IsRectEmpty(&frame.menuBar)) return 0;
     BarBoxes boxes = barBoxes(w, frame.menuBar);
     RECT window = user::screenRect(w);
-    POINT p{static_cast<int16_t>(LOWORD(screenPoint) - window.left), static_cast<int16_t>(HIWORD(screenPoint) - window.top)};
+    POINT p{static_cast<int16_t>(static_cast<int16_t>(LOWORD(screenPoint)) - window.left),
+            static_cast<int16_t>(static_cast<int16_t>(HIWORD(screenPoint)) - window.top)};
     return boxes.child && PtInRect(&boxes.restoreBox, p) ? boxes.child : HWND(0);
 }
 
@@ -63,7 +64,10 @@ bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
         return true;
     case WM_SYSCHAR:
         // A child passes it up, so an MDI child can take Alt+'-' for its own system menu.
-        if (w.isChild()) return SendMessage(w.parent, message, wParam, lParam), true;
+        if (w.isChild()) {
+            SendMessage(w.parent, message, wParam, lParam);
+            return true;
+        }
         SendMessage(w.handle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return true;
     }

@@ -76,8 +76,9 @@ const Item* barItem(const Loop& loop, int entry) {
     return bar && index < bar->items.size() ? &bar->items[index] : nullptr;
 }
 
+// The bar and the system-menu boxes show the selection: the owner's frame carries both.
 void repaintBar(const Loop& loop) {
-    if (user::Window* w = ownerWindow(loop); w && !w->isChild() && user::isShown(*w)) user::paintFrame(*w);
+    if (user::Window* w = ownerWindow(loop); w && user::isShown(*w)) user::paintFrame(*w);
 }
 
 void menuSelect(const Loop& loop, HMENU menu, int index, bool system) {
@@ -177,13 +178,24 @@ void openSubmenu(Loop& loop, size_t level) {
     openPopup(loop, item->submenu(), l.systemOf, l.hot, {r.right, r.top}, r, true);
 }
 
+// The next item from `from` that is no separator, round the menu; -1 when there is none.
+int nextSelectable(const Menu& m, int from, int step) {
+    int count = static_cast<int>(m.items.size());
+    for (int i = 1; i <= count; ++i) {
+        int k = ((from + step * i) % count + count) % count;
+        if (!m.items[k].isSeparator()) return k;
+    }
+    return -1;
+}
+
 // Enter or a click on the hot item of a popup: a submenu opens, a command ends the loop.
 void activateHot(Loop& loop, size_t level) {
     const Item* item = hotItem(loop, level);
     if (!item || item->isSeparator()) return;
     if (item->isPopup()) {
         openSubmenu(loop, level);
-        if (loop.popups.size() > level + 1) setHot(loop, level + 1, 0);
+        if (loop.popups.size() > level + 1)
+            if (const Menu* m = find(loop.popups[level + 1].menu)) setHot(loop, level + 1, nextSelectable(*m, -1, 1));
         return;
     }
     if (item->isInactive()) return;
@@ -192,15 +204,6 @@ void activateHot(Loop& loop, size_t level) {
     loop.chosenId = item->id;
     loop.chosenTarget = systemOf ? systemOf : loop.owner;
     loop.done = true;
-}
-
-int nextSelectable(const Menu& m, int from, int step) {
-    int count = static_cast<int>(m.items.size());
-    for (int i = 1; i <= count; ++i) {
-        int k = ((from + step * i) % count + count) % count;
-        if (!m.items[k].isSeparator()) return k;
-    }
-    return -1;
 }
 
 void openBarWithFirstItem(Loop& loop, int entry) {
@@ -461,6 +464,10 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail) {
     SendMessage(loop.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     repaintBar(loop);
     if (loop.chosenMessage) PostMessage(loop.chosenTarget, loop.chosenMessage, static_cast<WPARAM>(loop.chosenId), 0);
+}
+
+bool systemBoxSelected(HWND hwnd) {
+    return current && current->barHot >= 0 && current->entries[current->barHot].systemOf == hwnd;
 }
 
 int selectedBarItem(HWND hwnd) {

@@ -24,6 +24,8 @@ void trackMenus(user::Window& w, MenuStart start, LPARAM detail);
 
 // The item of the window's bar selected by the menu loop, or -1.
 int selectedBarItem(HWND hwnd);
+// The menu loop has the window's system-menu box selected: it is drawn inverted.
+bool systemBoxSelected(HWND hwnd);
 
 // The class of the popup windows the loop shows menus in.
 void registerPopupClass();

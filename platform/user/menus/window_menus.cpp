@@ -2,6 +2,7 @@
 // DrawMenuBar) and the private system menu of each window (GetSystemMenu).
 #include "platform/user/menus/window_menus.h"
 
+#include "gdi.h"
 #include "platform/user/mdi/mdi.h"
 #include "platform/user/menus/draw.h"
 #include "platform/user/menus/menu.h"
@@ -110,6 +111,7 @@ void paintBar(const user::Window& w, HDC dc, const RECT& bar) {
     BarBoxes boxes = barBoxes(w, bar);
     if (boxes.child) {
         user::drawSysBox(dc, boxes.systemBox, true);
+        if (systemBoxSelected(boxes.child)) InvertRect(dc, &boxes.systemBox);
         user::drawCaptionButton(dc, boxes.restoreBox, true, true, false);
     }
     SystemFontMeasure font(dc);

@@ -128,47 +128,37 @@ LRESULT CALLBACK ChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 } // namespace
 
-void Demo::SetUp() {
-    UserTest::SetUp();
+bool RegisterProgram() {
     RegisterResources(kInstance, kResources);
-    commands.clear();
     WNDCLASS wc{};
     wc.lpfnWndProc = FrameProc;
     wc.hInstance = kInstance;
     wc.hbrBackground = COLOR_APPWORKSPACE + 1;
     wc.lpszMenuName = "DemoMenu";
     wc.lpszClassName = "DemoFrame";
-    ASSERT_NE(RegisterClass(&wc), 0);
+    if (!RegisterClass(&wc)) return false;
     wc = WNDCLASS{};
     wc.lpfnWndProc = ChildProc;
     wc.hInstance = kInstance;
     wc.hIcon = LoadIcon(kInstance, "HideDemo");
     wc.hbrBackground = COLOR_BTNFACE + 1;
     wc.lpszClassName = "DemoChild";
-    ASSERT_NE(RegisterClass(&wc), 0);
+    if (!RegisterClass(&wc)) return false;
     wc = WNDCLASS{};
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = PaneProc;
     wc.hInstance = kInstance;
     wc.hbrBackground = COLOR_WINDOW + 1;
     wc.lpszClassName = "DemoPane";
-    ASSERT_NE(RegisterClass(&wc), 0);
-
-    frame = CreateWindow("DemoFrame", "Demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 640, 480, 0, 0,
-                         kInstance, nullptr);
-    ASSERT_NE(frame, 0);
-    client = clientOf(frame);
-    ASSERT_NE(client, 0);
-    accel = LoadAccelerators(kInstance, "DemoKeys");
-    backend.runUntilIdle();
+    return RegisterClass(&wc) != 0;
 }
 
-void Demo::TearDown() {
-    UserTest::TearDown();
-    ResetResources();
+HWND CreateFrame(int x, int y) {
+    return CreateWindow("DemoFrame", "Demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, static_cast<int16_t>(x),
+                        static_cast<int16_t>(y), 640, 480, 0, 0, kInstance, nullptr);
 }
 
-HWND Demo::openChild(const char* title, int x, int y) {
+HWND OpenChild(HWND client, const char* title, int x, int y) {
     HWND child = CreateWindow("DemoChild", title,
                               WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU |
                                   WS_MINIMIZEBOX,
@@ -186,6 +176,28 @@ HWND Demo::openChild(const char* title, int x, int y) {
     AppendMenu(system, MF_STRING, SC_NEXTWINDOW, "Nex&t\tCtrl+F6");
     DrawMenuBar(child);
     SendMessage(client, WM_MDIACTIVATE, child, 0);
+    return child;
+}
+
+void Demo::SetUp() {
+    UserTest::SetUp();
+    commands.clear();
+    ASSERT_TRUE(RegisterProgram());
+    frame = CreateFrame(0, 0);
+    ASSERT_NE(frame, 0);
+    client = clientOf(frame);
+    ASSERT_NE(client, 0);
+    accel = LoadAccelerators(kInstance, "DemoKeys");
+    backend.runUntilIdle();
+}
+
+void Demo::TearDown() {
+    UserTest::TearDown();
+    ResetResources();
+}
+
+HWND Demo::openChild(const char* title, int x, int y) {
+    HWND child = OpenChild(client, title, x, y);
     backend.runUntilIdle();
     return child;
 }

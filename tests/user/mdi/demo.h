@@ -27,6 +27,13 @@ enum Command : WORD {
 inline constexpr HINSTANCE kInstance = 0x0042;
 inline constexpr int16_t kChildWidth = 200, kChildPanesHeight = 120;
 
+// The program without a test around it, for any backend: its resources and classes, its
+// frame at (x, y) with the MDI client, and a child at (x, y) of the client with its system
+// menu rebuilt, activated.
+bool RegisterProgram();
+HWND CreateFrame(int x, int y);
+HWND OpenChild(HWND client, const char* title, int x, int y);
+
 // The frame logs what it receives and lets `handler` answer first, as trace windows do.
 class Demo : public usertest::UserTest {
   protected:

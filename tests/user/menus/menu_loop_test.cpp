@@ -237,7 +237,11 @@ TEST_F(MenuLoop, TheSystemBoxOpensTheSystemMenuAndADoubleClickCloses) {
         // Greyed by the frame's state: it is neither minimized nor maximized.
         EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_GRAYED));
         EXPECT_EQ(GetMenuState(system, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED, UINT(MF_ENABLED));
+        // The box shows inverted while its menu is down.
+        EXPECT_EQ(pixel(x - 2, y - 2), usertest::px(GetSysColor(COLOR_BTNFACE)) ^ 0xFFFFFFu);
     }});
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(x - 2, y - 2), usertest::px(GetSysColor(COLOR_BTNFACE)));
     auto init = of(frame, WM_INITMENUPOPUP);
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(init[0].wParam, system);

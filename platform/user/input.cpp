@@ -113,12 +113,13 @@ void convertMouse(const BackendEvent& e) {
         queue(c->handle, clientMessage, mouseKeyFlags(), MAKELPARAM(cp.x, cp.y), e.time);
         return;
     }
-    Window* target = windowAt(p);
-    if (!target) return;
-    HWND hwnd = target->handle;
-    int16_t hit = !isEnabledTree(*target)
-                      ? int16_t(HTERROR)
-                      : static_cast<int16_t>(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)));
+    int16_t hit = HTNOWHERE;
+    HWND hwnd = windowAt(p, [&hit, p](HWND candidate) {
+        hit = !isEnabledTree(*find(candidate))
+                  ? int16_t(HTERROR)
+                  : static_cast<int16_t>(SendMessage(candidate, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)));
+        return hit != HTTRANSPARENT || !find(candidate);
+    });
     if (!find(hwnd)) return;
     if (down && hit != HTERROR) {
         Window* top = topLevelOf(*find(hwnd));

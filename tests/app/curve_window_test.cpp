@@ -153,9 +153,8 @@ TEST_F(CurveWindows, SetTodayOnlyFillsTheBoxesAndAnImpossibleDayIsRefused) {
     Run({
         [&] { Press('N', w16::ModAlt); },
         [&] { Type(Dialog("New Prediction"), 30000, "2002"); },
+        [&] { Click(GetDlgItem(Dialog("New Prediction"), 5024), 4, 4); },  // "Set today", inside the group box
         [&] {
-            // What the "Set today" button sends; it sits inside the group box.
-            SendMessage(Dialog("New Prediction"), WM_COMMAND, 5024, 0);
             char year[8];
             GetDlgItemText(Dialog("New Prediction"), 30000, year, sizeof year);
             EXPECT_EQ(std::atoi(year), Today().year);

@@ -127,6 +127,22 @@ TEST_F(DialogTest, ButtonsShowTheirKindAndState) {
     }
 }
 
+// A group box framing controls lets their clicks through, even laid above them.
+TEST_F(DialogTest, ClicksPassThroughAGroupBoxToTheControlsItFrames) {
+    auto I16 = [](int v) { return static_cast<int16_t>(v); };
+    openSample();
+    RECT red = screenRectOf(GetDlgItem(dialog, kRed)), blue = screenRectOf(GetDlgItem(dialog, kBlue));
+    POINT corner{red.left, red.top};
+    ScreenToClient(dialog, &corner);
+    HWND box = CreateWindow("BUTTON", "Colours", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, I16(corner.x - 4), I16(corner.y - 8),
+                            I16(red.right - red.left + 8), I16(blue.bottom - red.top + 12), dialog, 120, 0, nullptr);
+    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pump();
+    click(kGreen);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kGreen), 1u);
+    EXPECT_EQ(focusId(), kGreen);
+}
+
 } // namespace
 } // namespace dialogtest
 

@@ -137,14 +137,30 @@ TEST_F(Paint, ParentsPaintBeforeChildrenAndClipChildrenKeepsThemWhole) {
 
 TEST_F(Paint, ClipSiblingsKeepsAWindowOffTheSiblingAboveIt) {
     HWND parent = painter(WS_POPUP | WS_CLIPCHILDREN, 0, 0, 100, 100, 0, RGB(255, 255, 255));
-    HWND below = painter(WS_CHILD | WS_CLIPSIBLINGS, 10, 10, 50, 50, parent, RGB(255, 0, 0));
     HWND above = painter(WS_CHILD | WS_CLIPSIBLINGS, 30, 30, 50, 50, parent, RGB(0, 0, 255));
+    HWND below = painter(WS_CHILD | WS_CLIPSIBLINGS, 10, 10, 50, 50, parent, RGB(255, 0, 0));
     ASSERT_EQ(GetWindow(parent, GW_CHILD), above);
     backend.runUntilIdle();
     InvalidateRect(below, nullptr, TRUE);
     backend.runUntilIdle();
     EXPECT_EQ(pixel(40, 40), px(RGB(0, 0, 255)));
     EXPECT_EQ(pixel(20, 20), px(RGB(255, 0, 0)));
+}
+
+// Without WS_CLIPSIBLINGS the sibling above still shows where they overlap, and it is
+// the one a click there finds: the first created lies above.
+TEST_F(Paint, OverlappingSiblingsPaintAndTakeClicksInTheOrderTheyStack) {
+    HWND parent = painter(WS_POPUP | WS_CLIPCHILDREN, 0, 0, 100, 100, 0, RGB(255, 255, 255));
+    HWND first = painter(WS_CHILD, 10, 10, 50, 50, parent, RGB(255, 0, 0));
+    painter(WS_CHILD, 30, 30, 50, 50, parent, RGB(0, 0, 255));
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(40, 40), px(RGB(255, 0, 0)));
+    EXPECT_EQ(pixel(70, 70), px(RGB(0, 0, 255)));
+    EXPECT_EQ(WindowFromPoint({40, 40}), first);
+    clearLog();
+    backend.click(40, 40);
+    backend.runUntilIdle();
+    EXPECT_EQ(of(first, WM_LBUTTONDOWN).size(), 1u);
 }
 
 TEST_F(Paint, SetRedrawOffHoldsBackPaintingUntilItIsOnAndInvalidated) {

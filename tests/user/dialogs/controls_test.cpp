@@ -204,6 +204,8 @@ class ListBoxTest : public DialogTest {
         HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_SORT,
                                  200, 10, 90, static_cast<int16_t>(rows * rowHeight + 2), dialog, kList, 0, nullptr);
         SendMessage(list, WM_SETFONT, font, 0);
+        // It overlaps the sample's spin, which comes first and so lies above it.
+        SetWindowPos(list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         for (const char* s : {"plum", "apple", "kiwi", "fig", "lime", "pear", "date", "grape", "melon", "banana"})
             SendMessage(list, LB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar(s)));
         pump();

@@ -29,7 +29,8 @@ HWND searchAt(Window& w, POINT p, const std::function<bool(HWND)>& takes) {
             if (HWND found = searchAt(*c, p, takes)) return found;
         }
     }
-    return !takes || takes(w.handle) ? w.handle : 0;
+    HWND self = w.handle;  // the hit test may destroy w
+    return !takes || takes(self) ? self : 0;
 }
 
 } // namespace

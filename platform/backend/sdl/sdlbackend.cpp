@@ -2,9 +2,9 @@
 
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
-#include "platform/backend/sdl/title.h"
 #include "platform/backend/sdl/upscale.h"
 #include "platform/backend/sdl/xerrors.h"
+#include "platform/backend/text.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 #include "user.h"
@@ -145,7 +145,7 @@ void SdlBackend::raiseWindow(HostWindow window) {
 }
 
 void SdlBackend::setTitle(HostWindow window, const std::string& title) {
-    if (Host* host = find(window)) SDL_SetWindowTitle(host->window, HostTitle(title).c_str());
+    if (Host* host = find(window)) SDL_SetWindowTitle(host->window, Utf8FromAnsi(title).c_str());
 }
 
 void SdlBackend::setIcon(HostWindow window, const Surface& icon) {
@@ -460,6 +460,17 @@ void SdlBackend::setCursorShape(CursorShape shape) {
 
 void SdlBackend::captureMouse(bool captured) {
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::setClipboardText(const std::string& utf8) {
+    SDL_SetClipboardText(utf8.c_str());
+}
+
+std::string SdlBackend::clipboardText() {
+    char* held = SDL_GetClipboardText();
+    std::string text = held ? held : "";
+    SDL_free(held);
+    return text;
 }
 
 void SdlBackend::beep(UINT type) {

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace w16::sdl {
@@ -39,6 +40,10 @@ bool FocusGainPending() {
     return std::any_of(queued, queued + std::max(count, 0), [](const SDL_Event& e) {
         return e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     });
+}
+
+bool IsModifier(WORD virtualKey) {
+    return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
 } // namespace
@@ -279,6 +284,7 @@ bool SdlBackend::waitEvent(BackendEvent& event, DWORD timeoutMs) {
 bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     event = BackendEvent{};
     event.time = milliseconds();
+    const bool afterFocusGain = std::exchange(replayingModifiers_, false);
     event.modifiers = ModifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
     switch (sdl.type) {
     case SDL_MOUSEMOTION:
@@ -313,6 +319,10 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         event.virtualKey =
             VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode, sdl.key.keysym.mod);
         if (event.virtualKey == 0) return false;
+        if (afterFocusGain && IsModifier(event.virtualKey)) {
+            replayingModifiers_ = true;
+            return false;
+        }
         event.kind =
             sdl.type == SDL_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
         event.window = sdl.key.windowID;
@@ -370,6 +380,7 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         return true;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        replayingModifiers_ = true;
         if (focusNotWanted_.erase(sdl.windowID)) return false;
         focusHolder_ = sdl.windowID;
         event.kind = BackendEvent::Kind::Activated;

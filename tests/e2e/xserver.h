@@ -30,6 +30,9 @@ class XServer {
     // True once a window manager has announced itself on the screen.
     bool hasWindowManager() const;
 
+    // How many top-level windows are mapped and viewable now.
+    int viewableWindowCount() const;
+
   private:
     XServer(int pid, std::string display, int width, int height);
 

@@ -120,6 +120,10 @@ class Backend {
     // While captured, the mouse keeps reporting to the program outside its windows.
     virtual void captureMouse(bool captured) = 0;
 
+    // The host's clipboard, as UTF-8 text; empty when it holds no text.
+    virtual void setClipboardText(const std::string& utf8) = 0;
+    virtual std::string clipboardText() = 0;
+
     // `type` is MessageBeep's argument (MB_OK, MB_ICONHAND ...; 0xFFFF the speaker beep).
     virtual void beep(UINT type) = 0;
     // Milliseconds since some fixed start, as GetTickCount returns them.

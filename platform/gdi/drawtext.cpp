@@ -44,6 +44,8 @@ class Layout {
         tab_ = std::max(1, font.metrics().tmAveCharWidth * 8);
     }
 
+    const RealFont& font() const { return font_; }
+
     // Width of text[begin, end) drawn from the start of a line.
     int width(const std::string& text, size_t begin, size_t end) const {
         int x = 0;
@@ -105,6 +107,39 @@ class Layout {
     int tab_;
 };
 
+// Draws one laid-out line from its top left corner `at`: the runs between tabs where the
+// layout puts them, and a line under each character an '&' marked.
+void DrawLine(HDC dc, DeviceContext& found, const Layout& layout, const Marked& marked, Line line, POINT at,
+              const w16::Paint& underlinePaint, const RECT& rect, UINT format) {
+    struct Run {
+        size_t begin, end;
+        int offset;
+    };
+    std::vector<Run> runs{{line.begin, line.begin, 0}};
+    const int underlineY = at.y + layout.font().metrics().tmAscent + 1;
+    int offset = 0;
+    for (size_t i = line.begin; i < line.end; ++i) {
+        const BYTE ch = static_cast<BYTE>(marked.text[i]);
+        const int next = layout.advance(offset, ch);
+        if (ch == '\t' && (format & DT_EXPANDTABS)) {
+            runs.push_back({i + 1, i + 1, next});
+        } else {
+            runs.back().end = i + 1;
+            if (marked.underlined[i]) {
+                const POINT under[2] = {found.toDevice(at.x + offset, underlineY),
+                                        found.toDevice(at.x + next, underlineY)};
+                found.device().polyline(underlinePaint, under, 2);
+            }
+        }
+        offset = next;
+    }
+    for (const Run& run : runs) {
+        if (run.end == run.begin) continue;
+        ExtTextOut(dc, static_cast<int16_t>(at.x + run.offset), at.y, (format & DT_NOCLIP) ? 0 : ETO_CLIPPED, &rect,
+                   marked.text.data() + run.begin, static_cast<UINT>(run.end - run.begin), nullptr);
+    }
+}
+
 } // namespace
 
 int16_t DrawText(HDC dc, LPCSTR text, int16_t count, RECT* rect, UINT format) {
@@ -137,46 +172,21 @@ int16_t DrawText(HDC dc, LPCSTR text, int16_t count, RECT* rect, UINT format) {
     const UINT savedAlign = state.textAlign;
     state.textAlign = TA_LEFT | TA_TOP;
     const RECT deviceRect = found->toDevice(*rect);
-    w16::Paint paint = found->paint();
+    // Underlines are drawn as a pen of the text colour, clipped as the text is.
+    w16::Paint underline = found->paint();
     w16::Region clip(deviceRect);
-    if (paint.clip) clip.intersect(*paint.clip);
-    if (!(format & DT_NOCLIP)) paint.clip = &clip;
-    paint.pen = {PS_SOLID, 1, state.textColour};
-    paint.rop2 = R2_COPYPEN;
+    if (underline.clip) clip.intersect(*underline.clip);
+    if (!(format & DT_NOCLIP)) underline.clip = &clip;
+    underline.pen = {PS_SOLID, 1, state.textColour};
+    underline.rop2 = R2_COPYPEN;
 
     for (const Line& line : lines) {
         const int w = layout.width(marked.text, line.begin, line.end);
         int x = rect->left;
         if (format & DT_CENTER) x = rect->left + (rect->right - rect->left - w) / 2;
         else if (format & DT_RIGHT) x = rect->right - w;
-        // Runs between tabs, each placed where the layout puts it.
-        struct Run {
-            size_t begin, end;
-            int offset;
-        };
-        std::vector<Run> runs{{line.begin, line.begin, 0}};
-        int offset = 0;
-        for (size_t i = line.begin; i < line.end; ++i) {
-            const BYTE ch = static_cast<BYTE>(marked.text[i]);
-            const int next = layout.advance(offset, ch);
-            if (ch == '\t' && (format & DT_EXPANDTABS)) {
-                runs.push_back({i + 1, i + 1, next});
-            } else {
-                runs.back().end = i + 1;
-                if (marked.underlined[i]) {
-                    const int uy = y + tm.tmAscent + 1;
-                    const POINT under[2] = {found->toDevice(x + offset, uy), found->toDevice(x + next, uy)};
-                    found->device().polyline(paint, under, 2);
-                }
-            }
-            offset = next;
-        }
-        for (const Run& run : runs) {
-            if (run.end == run.begin) continue;
-            ExtTextOut(dc, static_cast<int16_t>(x + run.offset), static_cast<int16_t>(y),
-                       (format & DT_NOCLIP) ? 0 : ETO_CLIPPED, rect, marked.text.data() + run.begin,
-                       static_cast<UINT>(run.end - run.begin), nullptr);
-        }
+        DrawLine(dc, *found, layout, marked, line, {static_cast<int16_t>(x), static_cast<int16_t>(y)},
+                 underline, *rect, format);
         y += lineHeight;
     }
     state.textAlign = savedAlign;

@@ -21,6 +21,53 @@ void BandIntervals(const std::vector<RECT>& rects, int top, int bottom, std::vec
         if (r.top <= top && r.bottom >= bottom) out.push_back({r.left, r.right});
 }
 
+// The columns of one band where keep(in a, in b) holds, as disjoint, non-touching intervals.
+template <class Keep>
+void CombineIntervals(const std::vector<Interval>& inA, const std::vector<Interval>& inB, Keep keep,
+                      std::vector<Interval>& out) {
+    std::vector<int> xs;
+    for (const auto* list : {&inA, &inB})
+        for (const Interval& iv : *list) {
+            xs.push_back(iv.left);
+            xs.push_back(iv.right);
+        }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
+    out.clear();
+    for (size_t k = 0; k + 1 < xs.size(); ++k) {
+        const int x = xs[k];
+        auto covers = [x](const std::vector<Interval>& list) {
+            return std::any_of(list.begin(), list.end(),
+                               [x](const Interval& iv) { return iv.left <= x && x < iv.right; });
+        };
+        if (!keep(covers(inA), covers(inB))) continue;
+        if (!out.empty() && out.back().right == x)
+            out.back().right = xs[k + 1];
+        else
+            out.push_back({x, xs[k + 1]});
+    }
+}
+
+// Adds the band [top, bottom) to rects, merged into the band above when that one touches
+// it and has the same columns.
+void AppendBand(const std::vector<Interval>& band, int top, int bottom, std::vector<RECT>& rects,
+                size_t& previousBandStart) {
+    const size_t previousCount = rects.size() - previousBandStart;
+    bool merged = previousCount == band.size() && previousCount > 0 && rects.back().bottom == top;
+    for (size_t k = 0; k < band.size() && merged; ++k)
+        merged = rects[previousBandStart + k].left == band[k].left &&
+                 rects[previousBandStart + k].right == band[k].right;
+    if (merged) {
+        for (size_t k = previousBandStart; k < rects.size(); ++k) rects[k].bottom = static_cast<int16_t>(bottom);
+        return;
+    }
+    previousBandStart = rects.size();
+    for (const Interval& iv : band)
+        rects.push_back({static_cast<int16_t>(iv.left), static_cast<int16_t>(top), static_cast<int16_t>(iv.right),
+                         static_cast<int16_t>(bottom)});
+}
+
 } // namespace
 
 RECT IntersectRects(const RECT& a, const RECT& b) {
@@ -77,58 +124,18 @@ Region Region::combine(const Region& a, const Region& b, Op op) {
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
 
+    const auto keep = [op](bool ina, bool inb) {
+        return op == Op::Unite ? (ina || inb) : op == Op::Intersect ? (ina && inb) : (ina && !inb);
+    };
     Region result;
     std::vector<Interval> inA, inB, band;
-    std::vector<int> xs;
     size_t previousBandStart = 0;  // first rectangle of the last band emitted
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         const int top = ys[i], bottom = ys[i + 1];
         BandIntervals(a.rects_, top, bottom, inA);
         BandIntervals(b.rects_, top, bottom, inB);
-        xs.clear();
-        for (const auto* list : {&inA, &inB})
-            for (const Interval& iv : *list) {
-                xs.push_back(iv.left);
-                xs.push_back(iv.right);
-            }
-        std::sort(xs.begin(), xs.end());
-        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-
-        band.clear();
-        for (size_t k = 0; k + 1 < xs.size(); ++k) {
-            const int x = xs[k];
-            auto covers = [x](const std::vector<Interval>& list) {
-                return std::any_of(list.begin(), list.end(),
-                                   [x](const Interval& iv) { return iv.left <= x && x < iv.right; });
-            };
-            const bool ina = covers(inA), inb = covers(inB);
-            const bool keep = op == Op::Unite ? (ina || inb) : op == Op::Intersect ? (ina && inb) : (ina && !inb);
-            if (!keep) continue;
-            if (!band.empty() && band.back().right == x)
-                band.back().right = xs[k + 1];
-            else
-                band.push_back({x, xs[k + 1]});
-        }
-        if (band.empty()) continue;
-
-        // Merge with the band above when it touches and has the same columns.
-        std::vector<RECT>& out = result.rects_;
-        const size_t previousCount = out.size() - previousBandStart;
-        bool merged = false;
-        if (previousCount == band.size() && previousCount > 0 && out.back().bottom == top) {
-            merged = true;
-            for (size_t k = 0; k < band.size() && merged; ++k)
-                merged = out[previousBandStart + k].left == band[k].left &&
-                         out[previousBandStart + k].right == band[k].right;
-        }
-        if (merged) {
-            for (size_t k = previousBandStart; k < out.size(); ++k) out[k].bottom = static_cast<int16_t>(bottom);
-            continue;
-        }
-        previousBandStart = out.size();
-        for (const Interval& iv : band)
-            out.push_back({static_cast<int16_t>(iv.left), static_cast<int16_t>(top), static_cast<int16_t>(iv.right),
-                           static_cast<int16_t>(bottom)});
+        CombineIntervals(inA, inB, keep, band);
+        if (!band.empty()) AppendBand(band, top, bottom, result.rects_, previousBandStart);
     }
     return result;
 }

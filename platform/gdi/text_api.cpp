@@ -1,10 +1,10 @@
 // Fonts and text.
 #include "gdi.h"
+#include "kernel.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/objects.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <strings.h>
@@ -44,7 +44,10 @@ bool Draw(DeviceContext& dc, int x, int y, UINT options, const RECT* rect, std::
     if (rect && (options & ETO_OPAQUE)) run.opaque = &deviceRect;
     if (rect && (options & ETO_CLIPPED)) run.clipRect = &deviceRect;
     dc.device().text(dc.paint(), run);
-    if (updateCp) s.position.x = static_cast<int16_t>(horizontal == TA_RIGHT ? x - width : horizontal == TA_CENTER ? x : x + width);
+    if (updateCp)
+        s.position.x = static_cast<int16_t>(horizontal == TA_RIGHT    ? x - width
+                                            : horizontal == TA_CENTER ? x
+                                                                      : x + width);
     return true;
 }
 
@@ -101,11 +104,8 @@ int16_t GetTextFace(HDC dc, int16_t size, LPSTR face) {
     if (!found || !face || size <= 0) return 0;
     const auto font = found->font();
     if (!font) return 0;
-    const std::string& name = font->faceName();
-    const size_t n = std::min(name.size(), static_cast<size_t>(size - 1));
-    std::memcpy(face, name.data(), n);
-    face[n] = '\0';
-    return static_cast<int16_t>(n);
+    lstrcpyn(face, font->faceName().c_str(), size);
+    return lstrlen(face);
 }
 
 int16_t EnumFonts(HDC dc, LPCSTR face, FONTENUMPROC callback, LPSTR data) {

@@ -200,8 +200,9 @@ HMODULE RegisterBuiltinModule(BuiltinModule module);
 HINSTANCE ApplicationInstance();
 
 // Closes files, frees global memory, drops library load counts and the tests' write probe,
-// so tests start clean. Registrations made through the hooks above stay. The configuration folder is read
-// from the environment on every use, so a test points it elsewhere with XDG_CONFIG_HOME.
+// so tests start clean. Registrations made through the hooks above stay. The configuration
+// folder is read from the environment on every use, so a test points it elsewhere with
+// XDG_CONFIG_HOME.
 void ResetKernel();
 
 } // namespace w16

@@ -6,6 +6,7 @@
 #include "platform/user/host.h"
 
 #include <map>
+#include <optional>
 
 namespace w16::user {
 namespace {
@@ -15,6 +16,8 @@ struct OpenDC {
     HWND top = 0;
     bool whole = false;
     bool display = false;  // a DC of the whole screen, for the desktop window
+    // What the DC may paint at most, relative to its origin, so it follows the window.
+    std::optional<Region> limit;
 };
 
 std::map<HDC, OpenDC>& openDCs() {
@@ -64,21 +67,35 @@ POINT surfaceOffset(const Window& w, bool wholeWindow) {
     return {r.left, r.top};
 }
 
+namespace {
+
+Region clippedVisible(const Window& w, bool wholeWindow, const std::optional<Region>& limit) {
+    Region vis = visibleRegion(w, wholeWindow);
+    if (limit) {
+        POINT origin = surfaceOffset(w, wholeWindow);
+        vis.intersect(Region(*limit).offset(origin.x, origin.y));
+    }
+    return vis;
+}
+
+} // namespace
+
 HDC openWindowDC(Window& w, bool wholeWindow, const Region* limit) {
     if (w.handle == state().desktop) {
         HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
-        if (dc) openDCs()[dc] = {w.handle, 0, wholeWindow, true};
+        if (dc) openDCs()[dc] = {w.handle, 0, wholeWindow, true, std::nullopt};
         return dc;
     }
     Window* top = topLevelOf(w);
     if (!top || !top->surface) return 0;
-    Region vis = visibleRegion(w, wholeWindow);
-    if (limit) vis.intersect(*limit);
+    POINT origin = surfaceOffset(w, wholeWindow);
+    std::optional<Region> ownLimit;
+    if (limit) ownLimit = Region(*limit).offset(-origin.x, -origin.y);
     HWND topHandle = top->handle;
-    HDC dc = CreateSurfaceDC(*top->surface, surfaceOffset(w, wholeWindow), vis, [topHandle](const RECT& r) {
+    HDC dc = CreateSurfaceDC(*top->surface, origin, clippedVisible(w, wholeWindow, ownLimit), [topHandle](const RECT& r) {
         if (Window* t = find(topHandle)) markDirty(*t, Region(r));
     });
-    if (dc) openDCs()[dc] = {w.handle, topHandle, wholeWindow, false};
+    if (dc) openDCs()[dc] = {w.handle, topHandle, wholeWindow, false, std::move(ownLimit)};
     return dc;
 }
 
@@ -99,7 +116,7 @@ void retargetWindowDCs(Window& top) {
         if (info.top != top.handle || !top.surface) continue;
         Window* w = find(info.hwnd);
         if (!w) continue;
-        RetargetSurfaceDC(dc, *top.surface, surfaceOffset(*w, info.whole), visibleRegion(*w, info.whole));
+        RetargetSurfaceDC(dc, *top.surface, surfaceOffset(*w, info.whole), clippedVisible(*w, info.whole, info.limit));
     }
 }
 

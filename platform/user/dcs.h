@@ -18,7 +18,8 @@ HDC openWindowDC(Window& w, bool wholeWindow, const Region* limit);
 bool closeWindowDC(HDC dc);
 // The surface coordinates of a point in the window's client (or window) coordinates.
 POINT surfaceOffset(const Window& w, bool wholeWindow);
-// After a top-level window got a new backing surface, or before a window goes away.
+// After a top-level window got a new backing surface, or a window in it moved, changed
+// size, stacking or visibility: its open DCs follow their windows.
 void retargetWindowDCs(Window& top);
 void releaseWindowDCs(HWND hwnd);
 void resetWindowDCs();

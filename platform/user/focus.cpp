@@ -42,7 +42,9 @@ void activate(Window* w, WORD how) {
     s.active = next;
     lastActive = next;
     raiseWithOwned(*find(next));
-    SendMessage(next, WM_NCACTIVATE, TRUE, MAKELPARAM(old, 0));
+    // Only the window losing activation hears which one takes it (it may keep its active
+    // look beside its own popup); the window gaining it always draws active.
+    SendMessage(next, WM_NCACTIVATE, TRUE, 0);
     SendMessage(next, WM_ACTIVATE, how, MAKELPARAM(old, IsIconic(next)));
     // The focus never stays in a window that is no longer active.
     if (Window* f = find(s.focus)) {

@@ -4,6 +4,7 @@
 // (GetTickCount, GetCurrentTime, GetDoubleClickTime).
 #include "platform/user/input.h"
 
+#include "platform/backend/text.h"
 #include "platform/user/cursor.h"
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
@@ -113,12 +114,13 @@ void convertMouse(const BackendEvent& e) {
         queue(c->handle, clientMessage, mouseKeyFlags(), MAKELPARAM(cp.x, cp.y), e.time);
         return;
     }
-    Window* target = windowAt(p);
-    if (!target) return;
-    HWND hwnd = target->handle;
-    int16_t hit = !isEnabledTree(*target)
-                      ? int16_t(HTERROR)
-                      : static_cast<int16_t>(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)));
+    int16_t hit = HTNOWHERE;
+    HWND hwnd = windowAt(p, [&hit, p](HWND candidate) {
+        hit = !isEnabledTree(*find(candidate))
+                  ? int16_t(HTERROR)
+                  : static_cast<int16_t>(SendMessage(candidate, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)));
+        return hit != HTTRANSPARENT || !find(candidate);
+    });
     if (!find(hwnd)) return;
     if (down && hit != HTERROR) {
         Window* top = topLevelOf(*find(hwnd));
@@ -191,23 +193,6 @@ void convertKey(const BackendEvent& e) {
         else
             is.lookahead.push_front(std::move(next));
     }
-}
-
-// Characters of the program's single-byte set from UTF-8: Latin-1 code points.
-std::string toAnsi(const std::string& utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (len == 1) {
-            if (c < 0x80) out += static_cast<char>(c);
-        } else if (len == 2 && i + 1 < utf8.size()) {
-            unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            if (code < 0x100) out += static_cast<char>(code);
-        }
-        i += static_cast<size_t>(len);
-    }
-    return out;
 }
 
 // The character a key makes on a US layout, for keys that came without text.
@@ -286,7 +271,7 @@ void convert(const BackendEvent& e) {
     case BackendEvent::Kind::Text: {
         HWND target = state().focus;
         if (target)
-            for (char c : toAnsi(e.text)) queue(target, WM_CHAR, static_cast<BYTE>(c), 1, e.time);
+            for (char c : AnsiFromUtf8(e.text)) queue(target, WM_CHAR, static_cast<BYTE>(c), 1, e.time);
         break;
     }
     default: convertHostEvent(e); break;
@@ -347,7 +332,7 @@ bool translateKey(const MSG& msg) {
     UINT charMessage = msg.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     bool same = s.keyMessage.hwnd == msg.hwnd && s.keyMessage.message == msg.message &&
                 s.keyMessage.wParam == msg.wParam && s.keyMessage.time == msg.time;
-    std::string chars = same ? toAnsi(s.keyText) : std::string();
+    std::string chars = same ? AnsiFromUtf8(s.keyText) : std::string();
     if (chars.empty()) {
         int c = keyChar(msg.wParam, held(VK_SHIFT), held(VK_CONTROL));
         if (c < 0) return false;

@@ -80,9 +80,10 @@ bool findPaint(HWND hwnd, HWND filter, MSG& out) {
         out = {hwnd, WM_PAINT, 0, 0, 0, {}};
         return true;
     }
+    // Lowest sibling first, so where siblings overlap the one above paints last.
     std::vector<HWND> children = w->children;
-    for (HWND h : children)
-        if (findPaint(h, filter, out)) return true;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (findPaint(*it, filter, out)) return true;
     return false;
 }
 
@@ -224,7 +225,7 @@ void UpdateWindow(HWND hwnd) {
     if ((w = find(hwnd)) && !w->update.isEmpty()) SendMessage(hwnd, WM_PAINT, 0, 0);
     if (!(w = find(hwnd))) return;
     std::vector<HWND> children = w->children;
-    for (HWND h : children) UpdateWindow(h);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) UpdateWindow(*it);
 }
 
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {

@@ -2,6 +2,7 @@
 // CloseWindow, OpenIcon, minimizing, maximizing and restoring.
 #include "platform/user/position.h"
 
+#include "platform/user/dcs.h"
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/nonclient.h"
@@ -216,6 +217,10 @@ void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (flags & SWP_SHOWWINDOW) self->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) self->style &= ~WS_VISIBLE;
     bool nowShown = isShown(*self);
+    // A DC open on this window or a neighbour, say in a paint under way, draws where the
+    // windows are now.
+    if (Window* top = topLevelOf(*self); top && (moved || sized || !(flags & SWP_NOZORDER) || (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))))
+        retargetWindowDCs(*top);
 
     if (!self->isChild()) {
         if (sized || !self->surface) resizeSurface(*self);

@@ -7,6 +7,7 @@
 #include "platform/user/window.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace w16::user {
 namespace {
@@ -15,26 +16,33 @@ bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right &&
 
 } // namespace
 
-Window* windowAt(POINT p) {
-    for (HWND h : desktop().children) {
-        Window* top = find(h);
-        if (!(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
-        Window* w = top;
-        for (bool descended = true; descended && !(w->style & WS_MINIMIZE);) {
-            descended = false;
-            if (!contains(screenClientRect(*w), p)) break;
-            for (HWND ch : w->children) {
-                Window* c = find(ch);
-                if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED) && contains(screenRect(*c), p)) {
-                    w = c;
-                    descended = true;
-                    break;
-                }
-            }
+namespace {
+
+// Searches under `w`, which contains p: its children from the top down, then `w` itself.
+HWND searchAt(Window& w, POINT p, const std::function<bool(HWND)>& takes) {
+    if (!(w.style & WS_MINIMIZE) && contains(screenClientRect(w), p)) {
+        // Copied: a hit test may create or destroy windows.
+        std::vector<HWND> children = w.children;
+        for (HWND ch : children) {
+            Window* c = find(ch);
+            if (!c || !(c->style & WS_VISIBLE) || (c->style & WS_DISABLED) || !contains(screenRect(*c), p)) continue;
+            if (HWND found = searchAt(*c, p, takes)) return found;
         }
-        return w;
     }
-    return nullptr;
+    HWND self = w.handle;  // the hit test may destroy w
+    return !takes || takes(self) ? self : 0;
+}
+
+} // namespace
+
+HWND windowAt(POINT p, const std::function<bool(HWND)>& takes) {
+    std::vector<HWND> tops = desktop().children;
+    for (HWND h : tops) {
+        Window* top = find(h);
+        if (!top || !(top->style & WS_VISIBLE) || !contains(top->rect, p)) continue;
+        if (HWND found = searchAt(*top, p, takes)) return found;
+    }
+    return 0;
 }
 
 } // namespace w16::user
@@ -201,8 +209,7 @@ LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {
 }
 
 HWND WindowFromPoint(POINT screenPoint) {
-    Window* w = windowAt(screenPoint);
-    return w ? w->handle : 0;
+    return windowAt(screenPoint);
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT clientPoint) {

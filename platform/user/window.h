@@ -9,6 +9,7 @@
 #include "user.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,8 +112,9 @@ bool isShown(const Window& w);
 bool isEnabledTree(const Window& w);
 
 // The window under a screen point: the topmost shown top-level window there, then down
-// its visible, enabled children; null over the desktop.
-Window* windowAt(POINT screenPoint);
+// its visible, enabled children; 0 over the desktop. A window `takes` refuses lets the
+// point through to the windows beneath it.
+HWND windowAt(POINT screenPoint, const std::function<bool(HWND)>& takes = {});
 void unlinkFromParent(Window& w);
 // Frees a window and its descendants, children first, each after its WM_NCDESTROY.
 void destroyTree(Window& w);

@@ -189,7 +189,12 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     w->owner = owner;
     w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
     ++cls->liveWindows;
-    parent->children.insert(parent->children.begin(), hwnd);
+    // A new child goes below its siblings, so they keep the order of creation; a new
+    // top-level window goes on top.
+    if (w->isChild())
+        parent->children.push_back(hwnd);
+    else
+        parent->children.insert(parent->children.begin(), hwnd);
 
     // Only overlapped windows have a default placement; for the others it means 0.
     auto orZero = [](int16_t v) { return v == CW_USEDEFAULT ? int16_t(0) : v; };

@@ -144,8 +144,10 @@ TEST_F(Commands, ClearingTheStoredBirthdaysKeepsOnlyTheCurrentOne) {
             HWND tools = Dialog("Tools");
             HWND list = GetDlgItem(tools, 2002);
             EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 3);
-            // What the "&C" button sends; it sits inside its group box.
-            SendMessage(tools, WM_COMMAND, 2004, MAKELONG(GetDlgItem(tools, 2004), BN_CLICKED));
+            Click(GetDlgItem(tools, 2004), 4, 4);  // "&C", inside its group box
+        },
+        [&] {
+            HWND list = GetDlgItem(Dialog("Tools"), 2002);
             EXPECT_EQ(SendMessage(list, CB_GETCOUNT, 0, 0), 1);
             EXPECT_EQ(SendMessage(list, CB_GETCURSEL, 0, 0), 0);
             EXPECT_EQ(BirthNum, 0);

@@ -153,9 +153,8 @@ TEST_F(CurveWindows, SetTodayOnlyFillsTheBoxesAndAnImpossibleDayIsRefused) {
     Run({
         [&] { Press('N', w16::ModAlt); },
         [&] { Type(Dialog("New Prediction"), 30000, "2002"); },
+        [&] { Click(GetDlgItem(Dialog("New Prediction"), 5024), 4, 4); },  // "Set today", inside the group box
         [&] {
-            // What the "Set today" button sends; it sits inside the group box.
-            SendMessage(Dialog("New Prediction"), WM_COMMAND, 5024, 0);
             char year[8];
             GetDlgItemText(Dialog("New Prediction"), 30000, year, sizeof year);
             EXPECT_EQ(std::atoi(year), Today().year);
@@ -222,6 +221,10 @@ TEST_F(CurveWindows, DraggingTheMarkerFollowsTheCursorOnTheTrack) {
         GetWindowRect(GetDlgItem(Panel(curve), 13), &button);
         EXPECT_EQ(button.left, OnScreen(Panel(curve), 196, 0).x);
         EXPECT_EQ(ScreenPixel(Screen(curve), 200, Data[0][15] < 100 ? 190 : 10), Px(0xC0C0C0));
+        // Where the button was, the track shows as it does four days on: no outline stays.
+        for (int x = 60; x < 82; ++x)
+            for (int y = 0; y < 30; ++y)
+                ASSERT_EQ(ScreenPixel(Panel(curve), x, y), ScreenPixel(Panel(curve), x + 52, y)) << x << "," << y;
     });
     for (Step& step : Drag(200, 420, 14))
         steps.push_back(step);

@@ -19,21 +19,19 @@ class DateDialogs : public Program {
         GetDlgItemText(Dialog(caption), static_cast<int16_t>(id), text, sizeof text);
         return text;
     }
-    // One click on an arrow of spin 1000 and the end of scrolling that follows it. The
-    // spin lies inside its group box, which the dialog layer does not yet let clicks
-    // through, so the test sends what the arrow sends.
+    // One click on an arrow of spin 1000, inside its group box.
     void Spin(const char* caption, bool up) {
-        HWND dialog = Dialog(caption);
-        HWND spin = GetDlgItem(dialog, 1000);
-        SendMessage(dialog, WM_VSCROLL, up ? SB_LINEUP : SB_LINEDOWN, MAKELONG(0, spin));
-        SendMessage(dialog, WM_VSCROLL, SB_ENDSCROLL, MAKELONG(0, spin));
+        HWND spin = GetDlgItem(Dialog(caption), 1000);
+        RECT r;
+        GetClientRect(spin, &r);
+        Click(spin, r.right / 2, up ? 2 : r.bottom - 3);
     }
-    // "Convert to Solar", clicked below the group box that overlaps its top.
+    // "Convert to Solar", whose top lies under a group box.
     void Convert() {
         HWND button = GetDlgItem(Dialog("Lunar Birthday"), 10004);
         RECT r;
         GetClientRect(button, &r);
-        Click(button, r.right / 2, r.bottom - 3);
+        Click(button, r.right / 2, 3);
     }
 };
 

@@ -21,6 +21,11 @@ class Look : public Program {
         WriteIni(STORED);
     }
     uint32_t At(HWND hwnd, int x, int y) { return ScreenPixel(hwnd, x, y); }
+    bool ToolboxCaptionActive() {
+        RECT r;
+        GetWindowRect(hWndTool, &r);
+        return backend.screen().get(r.left + 20, r.top + 5) == Px(GetSysColor(COLOR_ACTIVECAPTION));
+    }
 };
 
 TEST_F(Look, TheArrowsShowTheirPicturesAndThePressedOneWhileHeld) {
@@ -55,6 +60,12 @@ TEST_F(Look, TheFrameCaptionStaysActiveBesideTheToolbox) {
             EXPECT_EQ(GetActiveWindow(), hWndTool) << "shown, the toolbox takes activation";
             EXPECT_EQ(backend.screen().get(frame.left + 60, frame.top + 10),
                       Px(GetSysColor(COLOR_ACTIVECAPTION)));
+            EXPECT_TRUE(ToolboxCaptionActive()) << "the toolbox draws active too";
+            Click(hWndFrame, 200, 200);
+        },
+        [&] {
+            EXPECT_NE(GetActiveWindow(), hWndTool);
+            EXPECT_TRUE(ToolboxCaptionActive()) << "the toolbox keeps its look beside the frame";
         },
         [&] { Click(GetDlgItem(hWndTool, 1001), 10, 10); },
         [&] {

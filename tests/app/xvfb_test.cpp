@@ -8,18 +8,21 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "tests/e2e/screen_scan.h"
 #include "tests/e2e/xserver.h"
 
 namespace {
 
 constexpr uint32_t ACTIVE_CAPTION = 0x000080;
+// Longer than any highlighted menu entry, shorter than a caption beside its title.
+constexpr int CAPTION_RUN = 80;
 
-int Count(const w16::Surface& shot, uint32_t colour) {
-    int n = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            n += shot.get(x, y) == colour;
-    return n;
+using e2e::CountColour;
+
+// The top of the active MDI child's caption, below the frame's; -1 when there is none.
+int ActiveChildCaptionTop(const w16::Surface& shot) {
+    std::vector<int> tops = e2e::BandTops(shot, ACTIVE_CAPTION, CAPTION_RUN);
+    return tops.size() >= 2 ? tops[1] : -1;
 }
 
 class Xvfb : public ::testing::Test {
@@ -69,20 +72,32 @@ TEST_F(Xvfb, ASessionWithSeveralCurveWindowsAndTheToolbox) {
     program_ = std::make_unique<e2e::Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
     ASSERT_TRUE(program_->started());
     // Red, green and blue: the three curves of the first window.
-    ASSERT_TRUE(e2e::Eventually(10, [&] { return Count(server_->screenshot(), 0x0000FF) > 50; }))
+    ASSERT_TRUE(e2e::Eventually(10, [&] { return CountColour(server_->screenshot(), 0x0000FF) > 50; }))
         << "no curve window appeared";
-    ASSERT_TRUE(Key("alt+a v b"));
-    ASSERT_TRUE(Key("alt+a v f"));
-    ASSERT_TRUE(Key("alt+t t"));
+    const int windows = server_->viewableWindowCount();
+    // Each new curve window cascades below the last and takes the active caption.
+    int caption = ActiveChildCaptionTop(server_->screenshot());
+    ASSERT_GE(caption, 0);
+    for (const char* keys : {"alt+a v b", "alt+a v f"}) {
+        ASSERT_TRUE(Key(keys));
+        const int below = caption;
+        EXPECT_TRUE(e2e::Eventually(5, [&] {
+            caption = ActiveChildCaptionTop(server_->screenshot());
+            return caption > below;
+        })) << keys << " opened no window";
+    }
+    // A menu left open would close with Escape; the toolbox stays.
+    ASSERT_TRUE(Key("alt+t t Escape Escape"));
+    EXPECT_EQ(server_->viewableWindowCount(), windows + 1) << "no toolbox";
     bool shown = e2e::Eventually(10, [&] {
         w16::Surface shot = server_->screenshot();
-        return Count(shot, 0x008000) > 300 && Count(shot, ACTIVE_CAPTION) > 1000;
+        return CountColour(shot, 0x008000) > 300 && CountColour(shot, ACTIVE_CAPTION) > 1000;
     });
     ASSERT_TRUE(shown);
     w16::Surface shot = server_->screenshot();
     std::printf("screenshot: %s\n", e2e::SaveScreenshot(shot, "biorhythm-session").c_str());
-    EXPECT_GT(Count(shot, 0xFF0000), 10) << "the body curves, mostly covered";
-    EXPECT_GT(Count(shot, 0xC0C0C0), 400) << "baselines, ticks and markers";
+    EXPECT_GT(CountColour(shot, 0xFF0000), 10) << "the body curves, mostly covered";
+    EXPECT_GT(CountColour(shot, 0xC0C0C0), 400) << "baselines, ticks and markers";
 
     ASSERT_TRUE(Key("alt+F4"));
     ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0));

@@ -438,6 +438,18 @@ TEST_P(SdlBackendScaleE2E, AResizedWindowKeepsShowingItsLastFrameUntilRepainted)
               0x336699u);
 }
 
+TEST_F(SdlBackendE2E, TheClipboardHoldsTextForTheHost) {
+    open(1);
+    const w16::HostWindow window = backend_->createWindow(kPlace, true);
+    backend_->showWindow(window, true);
+    drain();
+    backend_->setClipboardText("Cr\xC3\xA8me");
+    EXPECT_EQ(backend_->clipboardText(), "Cr\xC3\xA8me");
+    char* seen = SDL_GetClipboardText();
+    EXPECT_STREQ(seen, "Cr\xC3\xA8me");
+    SDL_free(seen);
+}
+
 TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
     // SDL's disk driver stands in for a sound card: it writes what it plays to a file.
     const std::string output = ::testing::TempDir() + "beep-" + std::to_string(getpid()) + ".raw";

@@ -179,6 +179,26 @@ bool XServer::waitForWindowManager(int seconds) const {
     return managed;
 }
 
+int XServer::viewableWindowCount() const {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (!display) return 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    int viewable = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                ++viewable;
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return viewable;
+}
+
 std::string SaveScreenshot(const w16::Surface& shot, const std::string& name) {
     const std::filesystem::path folder = E2E_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);

@@ -31,6 +31,9 @@ class XServer {
     // WM_STATE), within about `seconds`. Managers announce themselves before they do.
     bool waitForWindowManager(int seconds) const;
 
+    // How many top-level windows are mapped and viewable now.
+    int viewableWindowCount() const;
+
   private:
     XServer(int pid, std::string display, int width, int height);
 

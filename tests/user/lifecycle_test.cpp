@@ -131,18 +131,21 @@ TEST_F(Lifecycle, WindowRelationsFollowTheZOrder) {
     HWND parent = make(WS_OVERLAPPED, 0, 0, 300, 200);
     HWND first = make(WS_CHILD, 0, 0, 10, 10, parent, 1);
     HWND second = make(WS_CHILD, 0, 0, 10, 10, parent, 2);
-    // A new window goes on top of its siblings.
-    EXPECT_EQ(GetWindow(parent, GW_CHILD), second);
-    EXPECT_EQ(GetWindow(second, GW_HWNDNEXT), first);
-    EXPECT_EQ(GetWindow(first, GW_HWNDPREV), second);
-    EXPECT_EQ(GetWindow(first, GW_HWNDFIRST), second);
-    EXPECT_EQ(GetWindow(second, GW_HWNDLAST), first);
-    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), 0);
+    // A new child goes below its siblings: they keep the order of creation.
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), first);
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
+    EXPECT_EQ(GetWindow(second, GW_HWNDPREV), first);
+    EXPECT_EQ(GetWindow(second, GW_HWNDFIRST), first);
+    EXPECT_EQ(GetWindow(first, GW_HWNDLAST), second);
+    EXPECT_EQ(GetWindow(second, GW_HWNDNEXT), 0);
     EXPECT_EQ(GetDlgItem(parent, 1), first);
     EXPECT_TRUE(IsChild(parent, first));
     EXPECT_FALSE(IsChild(first, parent));
-    SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    EXPECT_EQ(GetWindow(parent, GW_CHILD), first);
+    SetWindowPos(second, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), second);
+    // A new top-level window goes on top of the others.
+    HWND other = make(WS_OVERLAPPED, 0, 0, 100, 100);
+    EXPECT_EQ(GetWindow(parent, GW_HWNDFIRST), other);
 }
 
 TEST_F(Lifecycle, HandlesComeFromTheUserRangeAndResetStartsClean) {

@@ -137,14 +137,60 @@ TEST_F(Paint, ParentsPaintBeforeChildrenAndClipChildrenKeepsThemWhole) {
 
 TEST_F(Paint, ClipSiblingsKeepsAWindowOffTheSiblingAboveIt) {
     HWND parent = painter(WS_POPUP | WS_CLIPCHILDREN, 0, 0, 100, 100, 0, RGB(255, 255, 255));
-    HWND below = painter(WS_CHILD | WS_CLIPSIBLINGS, 10, 10, 50, 50, parent, RGB(255, 0, 0));
     HWND above = painter(WS_CHILD | WS_CLIPSIBLINGS, 30, 30, 50, 50, parent, RGB(0, 0, 255));
+    HWND below = painter(WS_CHILD | WS_CLIPSIBLINGS, 10, 10, 50, 50, parent, RGB(255, 0, 0));
     ASSERT_EQ(GetWindow(parent, GW_CHILD), above);
     backend.runUntilIdle();
     InvalidateRect(below, nullptr, TRUE);
     backend.runUntilIdle();
     EXPECT_EQ(pixel(40, 40), px(RGB(0, 0, 255)));
     EXPECT_EQ(pixel(20, 20), px(RGB(255, 0, 0)));
+}
+
+// Without WS_CLIPSIBLINGS the sibling above still shows where they overlap, and it is
+// the one a click there finds: the first created lies above.
+TEST_F(Paint, OverlappingSiblingsPaintAndTakeClicksInTheOrderTheyStack) {
+    HWND parent = painter(WS_POPUP | WS_CLIPCHILDREN, 0, 0, 100, 100, 0, RGB(255, 255, 255));
+    HWND first = painter(WS_CHILD, 10, 10, 50, 50, parent, RGB(255, 0, 0));
+    painter(WS_CHILD, 30, 30, 50, 50, parent, RGB(0, 0, 255));
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(40, 40), px(RGB(255, 0, 0)));
+    EXPECT_EQ(pixel(70, 70), px(RGB(0, 0, 255)));
+    EXPECT_EQ(WindowFromPoint({40, 40}), first);
+    clearLog();
+    backend.click(40, 40);
+    backend.runUntilIdle();
+    EXPECT_EQ(of(first, WM_LBUTTONDOWN).size(), 1u);
+}
+
+// A parent may move a child while the child paints (as a drag that follows a button's
+// colour requests does): what the child paints then lands at its new place, and the
+// place it left shows the parent again, on the screen too.
+TEST_F(Paint, AChildMovedWhilePaintingPaintsAtItsNewPlace) {
+    HWND parent = painter(WS_POPUP, 0, 0, 100, 60, 0, RGB(255, 255, 255));
+    HWND child = painter(WS_CHILD, 10, 10, 20, 20, parent, RGB(255, 0, 0));
+    backend.runUntilIdle();
+    auto paintFill = handler;
+    bool moved = false;
+    handler = [&](HWND h, UINT m, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (h != child || m != WM_PAINT || moved) return paintFill(h, m, wParam, lParam);
+        moved = true;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        MoveWindow(child, 50, 10, 20, 20, TRUE);
+        UpdateWindow(parent);
+        RECT all{0, 0, 20, 20};
+        HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        EndPaint(h, &ps);
+        return 0;
+    };
+    InvalidateRect(child, nullptr, TRUE);
+    backend.runUntilIdle();
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(pixel(15, 15), px(RGB(255, 255, 255)));
+    EXPECT_EQ(pixel(55, 15), px(RGB(255, 0, 0)));
 }
 
 TEST_F(Paint, SetRedrawOffHoldsBackPaintingUntilItIsOnAndInvalidated) {

@@ -193,8 +193,8 @@ TEST_F(Position, DraggingTheCaptionMovesTheWindowAndKeepsAChildInsideItsParent) 
 
 TEST_F(Position, PressingAChildsCaptionBringsItForwardWithChildActivate) {
     HWND parent = make(WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 500, 400);
-    HWND back = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 10, 10, 200, 100, parent, 1);
     HWND front = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 300, 10, 100, 100, parent, 2);
+    HWND back = make(WS_CHILD | WS_CAPTION | WS_CLIPSIBLINGS | WS_VISIBLE, 10, 10, 200, 100, parent, 1);
     backend.runUntilIdle();
     ASSERT_EQ(GetWindow(parent, GW_CHILD), front);
     clearLog();

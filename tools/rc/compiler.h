@@ -6,9 +6,9 @@
 // CHECKBOX, AUTOCHECKBOX, RADIOBUTTON, AUTORADIOBUTTON, COMBOBOX, SCROLLBAR, ICON),
 // STRINGTABLE, BITMAP and ICON from text pictures (picture.h). Blocks open with BEGIN
 // or '{' and close with END or '}'. Numbers combine with '|', '+', '-', '~', NOT and
-// parentheses. Strings next to each other join into one. Memory options (PRELOAD, MOVEABLE, DISCARDABLE ...) are accepted and
-// have no effect. Leaves out RCDATA, CURSOR, FONT and user-defined resources, and
-// LISTBOX (a CONTROL of class "LISTBOX" works).
+// parentheses. Strings next to each other join into one. Memory options (PRELOAD,
+// MOVEABLE, DISCARDABLE ...) are accepted and have no effect. Leaves out RCDATA, CURSOR,
+// FONT and user-defined resources, and LISTBOX (a CONTROL of class "LISTBOX" works).
 #pragma once
 
 #include "tools/rc/lexer.h"

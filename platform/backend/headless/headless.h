@@ -48,6 +48,9 @@ class HeadlessBackend final : public Backend {
     void setCursorShape(CursorShape shape) override { shape_ = shape; }
     void captureMouse(bool captured) override { captured_ = captured; }
     void beep(UINT type) override { beeps_.push_back(type); }
+    // A clipboard of its own, which a test may fill or read as another program would.
+    void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+    std::string clipboardText() override { return clipboard_; }
     DWORD milliseconds() const override { return clock_; }
 
     // ---- Input, by screen coordinates ----
@@ -127,6 +130,7 @@ class HeadlessBackend final : public Backend {
     std::vector<HostWindow> order_;
     HostWindow nextHost_ = 1;
     std::deque<BackendEvent> events_;
+    std::string clipboard_;
     std::function<void()> idle_;
     HitTestHook hitTest_;
     POINT cursor_{};

@@ -2,10 +2,10 @@
 
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
-#include "platform/backend/sdl/title.h"
 #include "platform/backend/sdl/transient.h"
 #include "platform/backend/sdl/upscale.h"
 #include "platform/backend/sdl/xerrors.h"
+#include "platform/backend/text.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 #include "user.h"
@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace w16::sdl {
@@ -40,6 +41,10 @@ bool FocusGainPending() {
     return std::any_of(queued, queued + std::max(count, 0), [](const SDL_Event& e) {
         return e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     });
+}
+
+bool IsModifier(WORD virtualKey) {
+    return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
 } // namespace
@@ -147,7 +152,7 @@ void SdlBackend::raiseWindow(HostWindow window) {
 }
 
 void SdlBackend::setTitle(HostWindow window, const std::string& title) {
-    if (Host* host = find(window)) SDL_SetWindowTitle(host->window, HostTitle(title).c_str());
+    if (Host* host = find(window)) SDL_SetWindowTitle(host->window, Utf8FromAnsi(title).c_str());
 }
 
 void SdlBackend::setIcon(HostWindow window, const Surface& icon, const Surface& mask) {
@@ -282,6 +287,7 @@ bool SdlBackend::waitEvent(BackendEvent& event, DWORD timeoutMs) {
 bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     event = BackendEvent{};
     event.time = milliseconds();
+    const bool afterFocusGain = std::exchange(replayingModifiers_, false);
     event.modifiers = ModifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
     switch (sdl.type) {
     case SDL_MOUSEMOTION:
@@ -316,6 +322,10 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         event.virtualKey =
             VirtualKeyFromSdl(sdl.key.keysym.sym, sdl.key.keysym.scancode, sdl.key.keysym.mod);
         if (event.virtualKey == 0) return false;
+        if (afterFocusGain && IsModifier(event.virtualKey)) {
+            replayingModifiers_ = true;
+            return false;
+        }
         event.kind =
             sdl.type == SDL_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;
         event.window = sdl.key.windowID;
@@ -373,6 +383,7 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         return true;
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        replayingModifiers_ = true;
         if (focusNotWanted_.erase(sdl.windowID)) return false;
         focusHolder_ = sdl.windowID;
         event.kind = BackendEvent::Kind::Activated;
@@ -463,6 +474,17 @@ void SdlBackend::setCursorShape(CursorShape shape) {
 
 void SdlBackend::captureMouse(bool captured) {
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::setClipboardText(const std::string& utf8) {
+    SDL_SetClipboardText(utf8.c_str());
+}
+
+std::string SdlBackend::clipboardText() {
+    char* held = SDL_GetClipboardText();
+    std::string text = held ? held : "";
+    SDL_free(held);
+    return text;
 }
 
 void SdlBackend::beep(UINT type) {

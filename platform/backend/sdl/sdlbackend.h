@@ -3,8 +3,8 @@
 // Implements Backend: host windows at their screen place times the UI scale, owned popups kept
 // above their owners, their title and icon for the task bar, presenting backing surfaces enlarged nearest-neighbour, captions and
 // frames reported through SDL's hit test so that the host moves and sizes the windows, mouse,
-// keyboard and text input, cursor position, confinement, capture and shape, the beep, the
-// clock. Also a thread-safe request to raise the program's main window, for the single
+// keyboard and text input, cursor position, confinement, capture and shape, the clipboard's
+// text, the beep, the clock. Also a thread-safe request to raise the program's main window, for the single
 // instance, and SIGINT/SIGTERM as a close of that window.
 //
 // The main window is the oldest host window shown in the task bar. Each host window keeps a
@@ -61,6 +61,8 @@ class SdlBackend final : public Backend {
     void clipCursor(const RECT* screenRect) override;
     void setCursorShape(CursorShape shape) override;
     void captureMouse(bool captured) override;
+    void setClipboardText(const std::string& utf8) override;
+    std::string clipboardText() override;
     void beep(UINT type) override;
     DWORD milliseconds() const override;
 
@@ -110,6 +112,9 @@ class SdlBackend final : public Backend {
     // manager's call: the focus goes back, and the shown window's gain is not reported.
     HostWindow focusHolder_ = 0;
     std::set<HostWindow> focusNotWanted_;
+    // On a focus gain SDL replays the modifiers the server holds as key events; the server
+    // may hold keys already released in the queue, so these are state, not keystrokes.
+    bool replayingModifiers_ = false;
     std::unique_ptr<Speaker> speaker_ = std::make_unique<Speaker>();
 };
 

@@ -148,9 +148,9 @@ Fill FillOf(const BrushAttrs& brush, const BrushTile& tile) {
 
 } // namespace
 
-PrinterDevice::PrinterDevice(DriverKind kind, std::string device, const DriverSettings& settings)
-    : kind_(kind), device_(std::move(device)), settings_(settings),
-      job_(DestinationOf(kind, device_, settings), settings.page) {}
+PrinterDevice::PrinterDevice(DriverKind kind, const std::string& device,
+                             const DriverSettings& settings)
+    : job_(DestinationOf(kind, device, settings), settings.page) {}
 
 int16_t PrinterDevice::caps(int index) const {
     const PageGeometry& page = job_.geometry();

@@ -25,11 +25,8 @@ namespace w16::printer {
 
 class PrinterDevice final : public Device {
   public:
-    PrinterDevice(DriverKind kind, std::string device, const DriverSettings& settings);
+    PrinterDevice(DriverKind kind, const std::string& device, const DriverSettings& settings);
 
-    DriverKind kind() const { return kind_; }
-    const std::string& deviceName() const { return device_; }
-    const DriverSettings& settings() const { return settings_; }
     PrintJob& job() { return job_; }
 
     int16_t caps(int index) const override;
@@ -49,9 +46,6 @@ class PrinterDevice final : public Device {
     cairo_t* Begin(const Paint& paint);
     void Done();
 
-    DriverKind kind_;
-    std::string device_;
-    DriverSettings settings_;
     PrintJob job_;
 };
 

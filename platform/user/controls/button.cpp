@@ -237,6 +237,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFOCUS: return b ? focusChanged(hwnd, *b, true) : 0;
     case WM_KILLFOCUS: return b ? focusChanged(hwnd, *b, false) : 0;
+    case WM_NCHITTEST:
+        // A group box frames controls: clicks inside it belong to them and to the dialog.
+        if (kindOf(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (!b || kindOf(hwnd) == BS_GROUPBOX) return 0;

@@ -1,6 +1,8 @@
 // What the standard controls share, and their registration.
 #include "platform/user/controls/controls.h"
 
+#include "platform/backend/backend.h"
+#include "platform/backend/text.h"
 #include "platform/user/dialogs/dialogs.h"
 #include "platform/user/messagebox/messagebox.h"
 #include "platform/user/sysmetrics.h"
@@ -84,14 +86,17 @@ void drawFocus(HDC dc, const RECT& r) {
     }
 }
 
-std::string& clipboardText() {
-    static std::string text;
-    return text;
+std::string clipboardText() {
+    Backend* backend = CurrentBackend();
+    return backend ? AnsiFromUtf8(backend->clipboardText()) : std::string();
+}
+
+void setClipboardText(const std::string& text) {
+    if (Backend* backend = CurrentBackend()) backend->setClipboardText(Utf8FromAnsi(text));
 }
 
 void resetControls() {
     fonts.clear();
-    clipboardText().clear();
     resetButtons();
     resetStatics();
     resetEdits();

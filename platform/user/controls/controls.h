@@ -72,8 +72,9 @@ void resetComboBoxes();
 void resetListBoxes();
 void resetControls();
 
-// The in-process clipboard the edit controls cut to and paste from: the headless and
-// SDL backends offer none yet.
-std::string& clipboardText();
+// The host's clipboard, which the edit controls cut and copy to and paste from, in the
+// program's single-byte text; empty without a backend.
+std::string clipboardText();
+void setClipboardText(const std::string& text);
 
 } // namespace w16::controls

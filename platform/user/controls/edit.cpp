@@ -123,7 +123,7 @@ bool erase(HWND hwnd, Edit& e, bool forward) {
 }
 
 void copy(const Edit& e) {
-    if (e.model.hasSelection()) clipboardText() = e.model.selectedText();
+    if (e.model.hasSelection()) setClipboardText(e.model.selectedText());
 }
 
 LRESULT character(HWND hwnd, Edit& e, WPARAM ch) {
@@ -134,10 +134,13 @@ LRESULT character(HWND hwnd, Edit& e, WPARAM ch) {
         copy(e);
         if (e.model.hasSelection()) erase(hwnd, e, false);
         return 0;
-    case 0x16:
-        // Pasting nothing leaves the selection in place.
-        if (!clipboardText().empty()) insert(hwnd, e, clipboardText());
+    case 0x16: {
+        // Pasting nothing leaves the selection in place; a line break ends a one-line paste.
+        std::string text = clipboardText();
+        text = text.substr(0, text.find_first_of("\r\n"));
+        if (!text.empty()) insert(hwnd, e, text);
         return 0;
+    }
     default:
         if (ch >= 0x20) insert(hwnd, e, std::string(1, static_cast<char>(ch)));
         return 0;

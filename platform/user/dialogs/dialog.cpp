@@ -76,8 +76,6 @@ bool makeItems(HWND dialog, const res::DialogTemplate& t, HINSTANCE instance, Di
                                       item.style | WS_CHILD, r.left, r.top, s16(r.right - r.left), s16(r.bottom - r.top),
                                       dialog, static_cast<HMENU>(item.id), instance, nullptr);
         if (!control) return false;
-        // Controls keep the template's order, which is the tab order.
-        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (d.font) SendMessage(control, WM_SETFONT, d.font, 0);
         if (!d.defId && user::equalsNoCase(item.className, "BUTTON") && (item.style & 0x0F) == BS_DEFPUSHBUTTON)
             d.defId = item.id;

@@ -90,7 +90,6 @@ HWND makeControl(HWND dialog, const char* cls, const char* text, DWORD style, co
     HWND control = CreateWindowEx(WS_EX_NOPARENTNOTIFY, cls, text, style | WS_CHILD | WS_VISIBLE, r.left, r.top,
                                   s16(r.right - r.left), s16(r.bottom - r.top), dialog, static_cast<HMENU>(id), instance,
                                   nullptr);
-    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return control;
 }
 

@@ -127,6 +127,22 @@ TEST_F(DialogTest, ButtonsShowTheirKindAndState) {
     }
 }
 
+// A group box framing controls lets their clicks through, even laid above them.
+TEST_F(DialogTest, ClicksPassThroughAGroupBoxToTheControlsItFrames) {
+    auto I16 = [](int v) { return static_cast<int16_t>(v); };
+    openSample();
+    RECT red = screenRectOf(GetDlgItem(dialog, kRed)), blue = screenRectOf(GetDlgItem(dialog, kBlue));
+    POINT corner{red.left, red.top};
+    ScreenToClient(dialog, &corner);
+    HWND box = CreateWindow("BUTTON", "Colours", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, I16(corner.x - 4), I16(corner.y - 8),
+                            I16(red.right - red.left + 8), I16(blue.bottom - red.top + 12), dialog, 120, 0, nullptr);
+    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    pump();
+    click(kGreen);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kGreen), 1u);
+    EXPECT_EQ(focusId(), kGreen);
+}
+
 } // namespace
 } // namespace dialogtest
 
@@ -188,6 +204,8 @@ class ListBoxTest : public DialogTest {
         HWND list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_SORT,
                                  200, 10, 90, static_cast<int16_t>(rows * rowHeight + 2), dialog, kList, 0, nullptr);
         SendMessage(list, WM_SETFONT, font, 0);
+        // It overlaps the sample's spin, which comes first and so lies above it.
+        SetWindowPos(list, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         for (const char* s : {"plum", "apple", "kiwi", "fig", "lime", "pear", "date", "grape", "melon", "banana"})
             SendMessage(list, LB_ADDSTRING, 0, static_cast<LPARAM>(PtrToFar(s)));
         pump();

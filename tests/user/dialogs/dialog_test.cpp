@@ -231,6 +231,25 @@ TEST_F(DialogTest, TypingAndSelectingInAnEdit) {
     EXPECT_EQ(text(kName), "x");
 }
 
+// The edits share the host's clipboard with other programs, in UTF-8 there.
+TEST_F(DialogTest, AnEditCutsToAndPastesFromTheHostClipboard) {
+    openSample();
+    SetDlgItemText(dialog, kName, "Caf\xE9 au lait");
+    key(VK_HOME);
+    for (int i = 0; i < 4; ++i) key(VK_RIGHT, w16::ModShift);
+    key(VK_DELETE, w16::ModShift);
+    EXPECT_EQ(backend.clipboardText(), "Caf\xC3\xA9");
+    EXPECT_EQ(text(kName), " au lait");
+
+    backend.setClipboardText("Cr\xC3\xA8me\r\nsecond line");
+    key(VK_END);
+    key(VK_INSERT, w16::ModShift);
+    EXPECT_EQ(text(kName), " au laitCr\xE8me") << "one line of it, in the program's characters";
+    key(VK_HOME);
+    key('C', w16::ModControl);
+    EXPECT_EQ(backend.clipboardText(), "Cr\xC3\xA8me\r\nsecond line") << "nothing selected: copy keeps the clipboard";
+}
+
 TEST_F(DialogTest, AnEditKeepsItsLimitAndMouseSelection) {
     openSample();
     SendDlgItemMessage(dialog, kNumber, EM_LIMITTEXT, 4, 0);

@@ -216,6 +216,22 @@ RECT FrameOnHost() {
             static_cast<int16_t>(y + height)};
 }
 
+// A press at one point, moved in steps to another and let go there, as a hand drags.
+int Drag(int fromX, int fromY, int toX, int toY) {
+    const auto at = [](int x, int y) {
+        return std::vector<std::string>{"mousemove", std::to_string(x), std::to_string(y)};
+    };
+    std::vector<std::string> command{"xdotool"};
+    for (const auto& step : {at(fromX, fromY),
+                             {"mousedown", "1", "sleep", "0.2"},
+                             at((fromX + toX) / 2, (fromY + toY) / 2),
+                             {"sleep", "0.2"},
+                             at(toX, toY),
+                             {"sleep", "0.2", "mouseup", "1"}})
+        command.insert(command.end(), step.begin(), step.end());
+    return e2e::Run(command);
+}
+
 // With a real window manager the host moves and sizes the windows, through the caption and
 // frame areas the window manager reports, and the program follows.
 TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
@@ -224,21 +240,7 @@ TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
     e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
     ASSERT_TRUE(server_->waitForWindowManager(10));
     ASSERT_NO_FATAL_FAILURE(startDemo());
-
-    const auto drag = [](int fromX, int fromY, int toX, int toY) {
-        const auto at = [](int x, int y) {
-            return std::vector<std::string>{"mousemove", std::to_string(x), std::to_string(y)};
-        };
-        std::vector<std::string> command{"xdotool"};
-        for (const auto& step : {at(fromX, fromY),
-                                 {"mousedown", "1", "sleep", "0.2"},
-                                 at((fromX + toX) / 2, (fromY + toY) / 2),
-                                 {"sleep", "0.2"},
-                                 at(toX, toY),
-                                 {"sleep", "0.2", "mouseup", "1"}})
-            command.insert(command.end(), step.begin(), step.end());
-        return e2e::Run(command);
-    };
+    const auto drag = Drag;
     const auto pixel = [&](int x, int y) { return server_->screenshot().get(x, y); };
 
     // The frame is at (40, 30)-(600, 430); its caption moves it by about (100, 80): the host
@@ -267,6 +269,29 @@ TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
     })) << "the frame was not sized, or the program did not follow";
     std::cout << "screenshot: " << e2e::SaveScreenshot(server_->screenshot(), "demo-openbox")
               << "\n";
+}
+
+// Windows keeps a maximized window where it is: dragging its caption moves nothing.
+TEST_F(DemoE2E, UnderAWindowManagerAMaximizedFrameStaysInPlace) {
+    if (!e2e::HaveProgram("openbox"))
+        GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
+    ASSERT_TRUE(server_->waitForWindowManager(10));
+    ASSERT_NO_FATAL_FAILURE(startDemo());
+    ASSERT_EQ(e2e::Run({"xdotool", "key", "alt+space", "x"}), 0);
+    ASSERT_TRUE(e2e::Eventually(5, [&] { return logicalPixel(server_->screenshot(), 1000, 10) == kActiveCaption; }))
+        << "not maximized";
+    settledScreen();
+    const RECT maximized = FrameOnHost();
+
+    ASSERT_EQ(Drag(1000, 10, 1100, 90), 0);
+    const w16::Surface after = settledScreen();
+    const RECT now = FrameOnHost();
+    EXPECT_EQ(now.left, maximized.left);
+    EXPECT_EQ(now.top, maximized.top);
+    EXPECT_EQ(now.right, maximized.right);
+    EXPECT_EQ(now.bottom, maximized.bottom);
+    EXPECT_EQ(logicalPixel(after, 1000, 10), kActiveCaption);
 }
 
 TEST_F(DemoRuntime, WithoutADisplayTheDemoSaysSoAndFails) {

@@ -278,7 +278,8 @@ TEST_F(DemoE2E, UnderAWindowManagerAMaximizedFrameStaysInPlace) {
     e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
     ASSERT_TRUE(server_->waitForWindowManager(10));
     ASSERT_NO_FATAL_FAILURE(startDemo());
-    ASSERT_EQ(e2e::Run({"xdotool", "key", "alt+space", "x"}), 0);
+    // The maximize box, at the right end of the frame's caption.
+    ASSERT_EQ(e2e::Run({"xdotool", "mousemove", "588", std::to_string(kFrameCaptionY), "click", "1"}), 0);
     ASSERT_TRUE(e2e::Eventually(5, [&] { return logicalPixel(server_->screenshot(), 1000, 10) == kActiveCaption; }))
         << "not maximized";
     settledScreen();

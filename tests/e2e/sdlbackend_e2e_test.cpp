@@ -556,3 +556,40 @@ TEST_F(SdlBackendE2E, HostScaleFollowsXftDpiUnlessGdkScaleSaysOtherwise) {
 }
 
 } // namespace
+
+// SDL follows a focus gain with presses of the modifiers the server holds; the server may
+// hold a key whose release is already queued, so those presses are no keystrokes.
+TEST_F(SdlBackendE2E, ModifierPressesReplayedOnAFocusGainAreNotKeystrokes) {
+    open(1);
+    const w16::HostWindow frame = backend_->createWindow(kPlace, true);
+    backend_->showWindow(frame, true);
+    drain();
+    auto push = [frame](Uint32 type, SDL_Keycode key, SDL_Scancode scancode) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) {
+            e.window.windowID = frame;
+            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        } else {
+            e.key.windowID = frame;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = scancode;
+        }
+        SDL_PushEvent(&e);
+    };
+    push(SDL_WINDOWEVENT, 0, SDL_SCANCODE_UNKNOWN);
+    push(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT);
+    push(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT);
+    push(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+    push(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT);
+    std::vector<std::pair<BackendEvent::Kind, WORD>> keys;
+    BackendEvent event;
+    while (backend_->waitEvent(event, 200))
+        if (event.kind == BackendEvent::Kind::KeyDown || event.kind == BackendEvent::Kind::KeyUp)
+            keys.emplace_back(event.kind, event.virtualKey);
+    using Kind = BackendEvent::Kind;
+    const std::vector<std::pair<Kind, WORD>> expected{
+        {Kind::KeyUp, WORD(VK_MENU)}, {Kind::KeyDown, WORD('A')}, {Kind::KeyDown, WORD(VK_MENU)}};
+    EXPECT_EQ(keys, expected);
+}

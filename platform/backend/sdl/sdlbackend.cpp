@@ -324,7 +324,8 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         if (event.virtualKey == 0) return false;
         if (afterFocusGain && IsModifier(event.virtualKey)) {
             replayingModifiers_ = true;
-            return false;
+            // Releases in the replay are true; the held state still reaches us as modifiers.
+            if (sdl.type == SDL_KEYDOWN) return false;
         }
         event.kind =
             sdl.type == SDL_KEYDOWN ? BackendEvent::Kind::KeyDown : BackendEvent::Kind::KeyUp;

@@ -112,8 +112,8 @@ class SdlBackend final : public Backend {
     // manager's call: the focus goes back, and the shown window's gain is not reported.
     HostWindow focusHolder_ = 0;
     std::set<HostWindow> focusNotWanted_;
-    // On a focus gain SDL replays the modifiers the server holds as key events; the server
-    // may hold keys already released in the queue, so these are state, not keystrokes.
+    // On a focus gain SDL replays the modifiers the server holds as key presses; the server
+    // may hold keys whose release is already queued, so such presses are not keystrokes.
     bool replayingModifiers_ = false;
     std::unique_ptr<Speaker> speaker_ = std::make_unique<Speaker>();
 };

@@ -1,0 +1,71 @@
+#include "tests/e2e/program_session.h"
+
+#include "tests/e2e/screen_scan.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace e2e {
+namespace {
+
+constexpr uint32_t kActiveCaption = 0x000080;
+constexpr uint32_t kIntellectCurve = 0x0000FF;
+// Longer than any highlighted menu entry, shorter than a caption beside its title.
+constexpr int kCaptionRun = 80;
+
+} // namespace
+
+void ProgramSession::SetUp() {
+    char pattern[] = "/tmp/bio-session-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    std::filesystem::create_directories(folder_ / "config" / "biorhythm");
+    std::ofstream(folder_ / "config" / "biorhythm" / "BIOINFO.INI")
+        << "[Biorhythm]\nSuperUserBirthday=1990,5,10\n";
+    setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    unsetenv("GDK_SCALE");
+    std::string why;
+    server_ = XServer::start(1024, 768, why);
+    if (!server_) GTEST_SKIP() << why;
+    if (!HaveProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+}
+
+void ProgramSession::TearDown() {
+    program_.reset();
+    server_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+void ProgramSession::startProgram() {
+    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
+    ASSERT_TRUE(program_->started());
+    ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
+        << "no curve window appeared";
+}
+
+bool ProgramSession::Keys(const std::string& keys) {
+    std::istringstream words(keys);
+    for (std::string word; words >> word;) {
+        if (e2e::Run({"xdotool", "key", word}) != 0) return false;
+        usleep(300 * 1000);
+    }
+    return true;
+}
+
+int ProgramSession::activeChildCaptionTop() const {
+    std::vector<int> tops = BandTops(server_->screenshot(), kActiveCaption, kCaptionRun);
+    return tops.size() >= 2 ? tops[1] : -1;
+}
+
+std::string ProgramSession::settingsText() const {
+    std::ifstream file(folder_ / "config" / "biorhythm" / "BIOINFO.INI");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace e2e

@@ -1,0 +1,33 @@
+// The real program on a private X server, with a configuration folder of its own holding
+// a stored birthday, driven by keys through xdotool. Skips when Xvfb or xdotool is missing.
+#pragma once
+
+#include "tests/e2e/xserver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace e2e {
+
+class ProgramSession : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program and waits for its first curve window.
+    void startProgram();
+    // One key at a time, with time for the menus to open between them.
+    static bool Keys(const std::string& keys);
+    // The top of the active MDI child's caption, below the frame's; -1 when there is none.
+    int activeChildCaptionTop() const;
+    std::string settingsText() const;
+
+    std::filesystem::path folder_;
+    std::unique_ptr<XServer> server_;
+    std::unique_ptr<Process> program_;
+};
+
+} // namespace e2e

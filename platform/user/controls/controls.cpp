@@ -72,7 +72,21 @@ void setFont(HWND control, HFONT font, bool redraw) {
     if (redraw) InvalidateRect(control, nullptr, TRUE);
 }
 
-void forgetFont(HWND control) { fonts.drop(control); }
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCDESTROY: fonts.drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: return TRUE;  // painting covers the whole control
+    case WM_SETFONT: setFont(hwnd, static_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
+    case WM_GETFONT: return fontOf(hwnd);
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return result;
+    }
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
 
 void drawFocus(HDC dc, const RECT& r) {
     // Every other pixel of the frame, inverted, as the dotted focus rectangle.

@@ -45,7 +45,9 @@ template <class Visit> void forChildrenUnder(Window& w, const Region& area, Visi
 }
 
 void invalidateChildrenUnder(Window& w, const Region& area, bool erase) {
-    forChildrenUnder(w, area, [erase](Window& child, const Region& part) { invalidateClient(child, part, erase); });
+    forChildrenUnder(w, area, [erase](Window& child, const Region& part) {
+        invalidateClient(child, part, erase);
+    });
 }
 
 // An icon whose class has a picture is drawn by the system, never by the program.

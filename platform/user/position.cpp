@@ -95,7 +95,8 @@ bool restack(Window& w, HWND insertAfter) {
 void followOnScreen(Window& w, const Change& change, UINT flags, bool fromHost) {
     // A DC open on this window or a neighbour, say in a paint under way, draws where the
     // windows are now.
-    bool placesChanged = change.moved || change.sized || !(flags & SWP_NOZORDER) || (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
+    bool placesChanged = change.moved || change.sized || !(flags & SWP_NOZORDER) ||
+                         (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
     if (Window* top = topLevelOf(w); top && placesChanged) retargetWindowDCs(*top);
     if (w.isChild()) return;
     if (change.sized || !w.surface) resizeSurface(w);

@@ -411,7 +411,9 @@ LRESULT CALLBACK ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;  // the dialog keeps the activation
     case WM_ERASEBKGND: return TRUE;
     case WM_PAINT:
-        return paintControl(hwnd, c, [&](HWND list, HDC dc, const Combo& combo) { paintList(list, dc, l->combo, combo); });
+        return paintControl(hwnd, c, [&](HWND list, HDC dc, const Combo& combo) {
+            paintList(list, dc, l->combo, combo);
+        });
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: return listMouse(hwnd, message, lParam);

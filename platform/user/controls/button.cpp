@@ -208,8 +208,6 @@ void clickButton(HWND hwnd) {
     notifyParent(hwnd, BN_CLICKED);
 }
 
-void resetButtons() { buttons.clear(); }
-
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Button* b = buttons.track(hwnd, message);
     switch (message) {

@@ -332,11 +332,6 @@ LRESULT listScroll(HWND list, WPARAM code, LPARAM lParam) {
 
 } // namespace
 
-void resetComboBoxes() {
-    combos.clear();
-    lists.clear();
-}
-
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Combo* c = combos.track(hwnd, message);
     switch (message) {

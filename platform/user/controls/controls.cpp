@@ -7,8 +7,16 @@
 #include "platform/user/messagebox/messagebox.h"
 #include "platform/user/sysmetrics.h"
 
+#include <vector>
+
 namespace w16::controls {
 namespace {
+
+// Built on first use: the record sets of every file sign up while they are constructed.
+std::vector<std::function<void()>>& resetters() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
 
 Records<HFONT> fonts;
 
@@ -109,14 +117,10 @@ void setClipboardText(const std::string& text) {
     if (Backend* backend = CurrentBackend()) backend->setClipboardText(Utf8FromAnsi(text));
 }
 
+void clearOnReset(std::function<void()> clear) { resetters().push_back(std::move(clear)); }
+
 void resetControls() {
-    fonts.clear();
-    resetButtons();
-    resetStatics();
-    resetEdits();
-    resetScrollBars();
-    resetComboBoxes();
-    resetListBoxes();
+    for (const auto& clear : resetters()) clear();
 }
 
 } // namespace w16::controls

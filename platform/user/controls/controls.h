@@ -10,6 +10,7 @@
 #include "gdi.h"
 #include "user.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,10 +52,20 @@ template <class T, class Paint> LRESULT paintControl(HWND hwnd, T* record, Paint
     return 0;
 }
 
+// Has resetControls call `clear`.
+void clearOnReset(std::function<void()> clear);
+
 // Per-window records of one control class, made at WM_NCCREATE and dropped at
-// WM_NCDESTROY. A handle reused after ResetUser gets a fresh record.
+// WM_NCDESTROY. resetControls empties every set, so a handle reused after ResetUser gets a
+// fresh record.
 template <class T> class Records {
   public:
+    Records() {
+        clearOnReset([this] { map_.clear(); });
+    }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
     // The record as a message to `hwnd` finds it: made at WM_NCCREATE, dropped at
     // WM_NCDESTROY (null from then on).
     T* track(HWND hwnd, UINT message) {
@@ -71,7 +82,6 @@ template <class T> class Records {
         return it == map_.end() ? nullptr : it->second.get();
     }
     void drop(HWND hwnd) { map_.erase(hwnd); }
-    void clear() { map_.clear(); }
 
   private:
     std::unordered_map<HWND, std::unique_ptr<T>> map_;
@@ -90,12 +100,7 @@ LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 // The drop-down list of a combo box.
 LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
 
-void resetButtons();
-void resetStatics();
-void resetEdits();
-void resetScrollBars();
-void resetComboBoxes();
-void resetListBoxes();
+// Forgets the records of every control.
 void resetControls();
 
 // The host's clipboard, which the edit controls cut and copy to and paste from, in the

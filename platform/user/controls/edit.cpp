@@ -216,8 +216,6 @@ LRESULT created(HWND hwnd, Edit& e, LPARAM lParam) {
 
 } // namespace
 
-void resetEdits() { edits.clear(); }
-
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Edit* e = edits.track(hwnd, message);
     switch (message) {

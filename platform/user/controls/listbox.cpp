@@ -169,8 +169,6 @@ LRESULT find(HWND hwnd, ListBox& b, UINT message, WPARAM start, LPARAM text) {
 
 } // namespace
 
-void resetListBoxes() { boxes.clear(); }
-
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ListBox* b = boxes.track(hwnd, message);
     switch (message) {

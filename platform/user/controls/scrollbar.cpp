@@ -171,8 +171,6 @@ LRESULT setPos(HWND hwnd, Bar& b, int16_t pos, bool redrawNow) {
 
 } // namespace
 
-void resetScrollBars() { bars.clear(); }
-
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Bar* b = bars.track(hwnd, message);
     switch (message) {

@@ -79,8 +79,6 @@ void loadIcon(HWND hwnd, Static& s, LPCSTR name) {
 
 } // namespace
 
-void resetStatics() { statics.clear(); }
-
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Static* s = statics.track(hwnd, message);
     switch (message) {

@@ -2,9 +2,9 @@
 
 #include "curves/curve_window.h"
 #include "gdi.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "curves/curve_data.h"
+#include "state/curve_data.h"
 #include "wintypes.h"
 
 // MoveTo (0, row[0]), then LineTo (x, row[i]) for i = first..last, x growing by step.

@@ -3,9 +3,9 @@
 #include "curves/curve_draw.h"
 #include "curves/forecast.h"
 #include "curves/marker.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
-#include "shell/repaint.h"
+#include "state/globals.h"
+#include "state/registry.h"
+#include "state/repaint.h"
 
 int16_t CascadeX = 0;
 int16_t CascadeY = 0;
@@ -136,30 +136,6 @@ LRESULT CALLBACK BIOCURVESCREEN(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         return 0;
     }
     return DefMDIChildProc(hwnd, message, wParam, lParam);
-}
-
-// The panes are found by their ids and the curve windows by their registry slots: the
-// order of siblings does not name them safely, since a minimized window's icon title can
-// stand first among the MDI client's children.
-void SETREPAINTBK(HBRUSH brush, UINT relation) {
-    for (const WindowInfo& slot : Ginfo) {
-        if (!slot.hwnd) continue;
-        HWND target = relation == GW_CHILD ? GetDlgItem(slot.hwnd, ID_SCREEN) : slot.hwnd;
-        SetClassWord(target, GCW_HBRBACKGROUND, brush);
-    }
-}
-
-void SETREPAINTBKSTATE(HBRUSH brush) {
-    for (const WindowInfo& slot : Ginfo)
-        if (slot.hwnd) SetClassWord(GetDlgItem(slot.hwnd, ID_STATE), GCW_HBRBACKGROUND, brush);
-}
-
-void REPAINTBK() {
-    for (const WindowInfo& slot : Ginfo) {
-        if (!slot.hwnd) continue;
-        SendMessage(slot.hwnd, WM_REPAINTAREA, 0, 0);
-        SendMessage(slot.hwnd, WM_REDRAWCURVE, 1, 0);
-    }
 }
 
 void ResetCurveWindows() {

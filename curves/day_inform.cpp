@@ -4,9 +4,9 @@
 
 #include "curves/curve_window.h"
 #include "curves/marker.h"
-#include "dialogs/harmony.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/harmony.h"
+#include "state/registry.h"
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "curves/forecast.h"
 
-#include "curves/curve_data.h"
-#include "curves/curve_window.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
-#include "shell/repaint.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/repaint.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ bool Before(YMD a, YMD b) {
 }
 
 } // namespace
-
-void REDRAWBIOCURVE() {
-    for (const WindowInfo& slot : Ginfo)
-        if (slot.hwnd) SendMessage(slot.hwnd, WM_REDRAWCURVE, 0, 0);
-}
 
 void SHOWNEWFORECAST(YMD forecastDay) {
     SETBIODAYS(BirthDay, forecastDay);

@@ -1,7 +1,6 @@
-// Changing the forecast day from the curve windows and the toolbox, and asking every curve
-// window to show the new samples.
+// Changing the forecast day from the curve windows and the toolbox.
 //
-// Implements: REDRAWBIOCURVE, SHOWNEWFORECAST, FORECASTTODAY, STEPFORECASTDAY.
+// Implements: SHOWNEWFORECAST, FORECASTTODAY, STEPFORECASTDAY.
 // Leaves out: the date dialogs, which set the day themselves through SETBIODAYS.
 #pragma once
 
@@ -9,8 +8,6 @@
 
 #include "calendar/ymd.h"
 
-// Every registered window invalidates its curve screen and refreshes its caption.
-void REDRAWBIOCURVE();
 // Recomputes everything for BirthDay and forecastDay and repaints every window; the
 // markers keep their x.
 void SHOWNEWFORECAST(YMD forecastDay);

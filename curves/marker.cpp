@@ -5,8 +5,8 @@
 
 #include "curves/caption_text.h"
 #include "curves/curve_window.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 int16_t Dragging = 0;
 int16_t LastCursorX = 0;

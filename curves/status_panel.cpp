@@ -4,8 +4,8 @@
 #include "curves/day_inform.h"
 #include "curves/marker.h"
 #include "gdi.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/objects.h"
+#include "state/registry.h"
 
 namespace {
 

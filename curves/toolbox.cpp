@@ -1,16 +1,17 @@
 #include "curves/toolbox.h"
 
-#include "curves/curve_data.h"
 #include "curves/forecast.h"
-#include "dialogs/birthday_boxes.h"
-#include "dialogs/birthday_list.h"
 #include "gdi.h"
 #include "platform/user/resources/control_styles.h"
 #include "platform/user/resources/icons.h"
 #include "resources/resource_ids.h"
-#include "shell/dialog_box.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/birthday_boxes.h"
+#include "state/birthday_list.h"
+#include "state/curve_data.h"
+#include "state/dialog_box.h"
+#include "state/globals.h"
+#include "state/registry.h"
+#include "state/repaint.h"
 
 int16_t ToolX = 0;
 int16_t ToolY = 0;

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "dialogs/birthday_list.h"
 #include "kernel.h"
 #include "settings/printer_layout.h"
 #include "settings/private_profile.h"
 #include "settings/settings_file.h"
-#include "shell/globals.h"
+#include "state/birthday_list.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "calendar/totaldays.h"
-#include "shell/name_tables.h"
+#include "state/name_tables.h"
 
 const char pfMain[] = "Biorhythm";
 const char pfColor[] = "Color";

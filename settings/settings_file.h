@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "calendar/ymd.h"
-#include "dialogs/birthday_list.h"
 #include "settings/profile_store.h"
+#include "state/birthday_list.h"
 #include "wintypes.h"
 
 extern const char pfMain[];

@@ -8,9 +8,9 @@
 #include "platform/user/resources/icons.h"
 #include "settings/profile.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 #include "user.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "curves/curve_window.h"
 #include "gdi.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class CurveScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetObjects();
-        ResetShellState();
+        ResetGlobals();
         ResetRegistry();
         w16::ResetGdi();
         BodyColor = RED;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "curves/curve_data.h"
 #include "curves/forecast.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(Marker, TheOffsetOfAMarkerTruncatesTowardZero) {
 class ForecastStep : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetShellState();
+        ResetGlobals();
         ResetRegistry();
     }
 };

@@ -1,16 +1,16 @@
-#include "dialogs/dialog_state.h"
+#include "state/reset.h"
 
 #include <gtest/gtest.h>
 
-#include "dialogs/birthday_list.h"
-#include "dialogs/harmony.h"
+#include "state/birthday_list.h"
+#include "state/harmony.h"
 
 namespace {
 
-TEST(DialogState, ResetEmptiesTheListAndClearsTheHarmony) {
+TEST(ResetState, EmptiesTheListAndClearsTheHarmony) {
     STOREBIRTHBOX({1990, 5, 10});
     HmB = HmF = HmI = 50;
-    ResetDialogState();
+    ResetState();
     EXPECT_EQ(BirthNum, -1);
     EXPECT_EQ(BIRTH[0].count, 0);
     EXPECT_EQ(HmB, 0);

@@ -1,19 +1,19 @@
-#include "dialogs/harmony.h"
+#include "state/harmony.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace {
 
 class Harmony : public testing::Test {
   protected:
     void SetUp() override {
-        ResetShellState();
+        ResetGlobals();
         ResetHarmonyState();
     }
     void TearDown() override {
-        ResetShellState();
+        ResetGlobals();
         ResetHarmonyState();
     }
     static void Rate(YMD mine, YMD partner) {

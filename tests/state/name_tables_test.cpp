@@ -1,4 +1,4 @@
-#include "shell/name_tables.h"
+#include "state/name_tables.h"
 
 #include <gtest/gtest.h>
 

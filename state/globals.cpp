@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "state/globals.h"
 
 YMD BirthDay{};
 YMD OldBirthday{};
@@ -29,7 +29,7 @@ int16_t IncArrow = 0;
 int16_t DecArrow = 0;
 char WinDir[WIN_DIR_SIZE] = "";
 
-void ResetShellState() {
+void ResetGlobals() {
     BirthDay = OldBirthday = PredictionDay = {};
     PartFlag = 0;
     part = {};

@@ -3,7 +3,8 @@
 //
 // Implements: Data, PData, iBody, iFeeling, iIntellect, SETBIOCURVEDATA, SETPARTNERCURVEDATA,
 // SETPARTNERCURVE, SETBIODAYS, ResetCurveState.
-// Leaves out: the repaint of the curve windows (REDRAWBIOCURVE) and the drawing itself.
+// Leaves out: the repaint of the curve windows (REDRAWBIOCURVE, state/repaint.h) and the
+// drawing itself.
 //
 // A sample is the pixel row in the 200-pixel curve screen: 100 on the baseline, 0 at +100 %,
 // 200 at -100 %. Column k is the forecast day + (k - 5).

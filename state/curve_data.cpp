@@ -1,8 +1,8 @@
-#include "curves/curve_data.h"
+#include "state/curve_data.h"
 
 #include <cmath>
 
-#include "shell/globals.h"
+#include "state/globals.h"
 
 int16_t Data[CURVE_ROWS][CURVE_COLUMNS];
 int16_t PData[CURVE_ROWS][CURVE_COLUMNS];

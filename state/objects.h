@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/name_tables.h"
+#include "state/name_tables.h"
 #include "wintypes.h"
 
 extern HPEN Bpen;

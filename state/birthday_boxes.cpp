@@ -1,10 +1,10 @@
-#include "dialogs/birthday_boxes.h"
+#include "state/birthday_boxes.h"
 
 #include <cstdio>
 
-#include "dialogs/birthday_list.h"
 #include "resources/resource_ids.h"
-#include "shell/globals.h"
+#include "state/birthday_list.h"
+#include "state/globals.h"
 #include "user.h"
 
 namespace {

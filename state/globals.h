@@ -1,10 +1,10 @@
-// Program-wide state owned by the shell: the dates, the partner record, the calendar object
+// Program-wide state: the dates, the partner record, the calendar object
 // `day`, and the flags, colours and placements that the settings file fills.
 //
 // Implements: BirthDay, OldBirthday, PredictionDay, PartFlag, part, day, ChangeFlag,
 // NewFlag, ChangeBirthday, UseHangulFlag, UseHangul, HangulFont, ShowPart, DisplayDate, BiobkColor,
 // BioFrameColor, BioStateColor, BodyColor, FeelingColor, IntellectColor, Monochrome, State,
-// OrgXY, sWin, IncArrow, DecArrow, WinDir, ResetShellState.
+// OrgXY, sWin, IncArrow, DecArrow, WinDir, ResetGlobals.
 // Leaves out: the window handles, pens and brushes, which join with the windows.
 #pragma once
 
@@ -54,4 +54,4 @@ constexpr int WIN_DIR_SIZE = 4096 + 13;
 extern char WinDir[WIN_DIR_SIZE];
 
 // Back to the state before start-up; `day` reads the clock again.
-void ResetShellState();
+void ResetGlobals();

@@ -1,10 +1,10 @@
-#include "dialogs/harmony.h"
+#include "state/harmony.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "calendar/totaldays.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 const BYTE HarmonyB[24] = {100, 91, 83, 74, 65, 57, 48, 39, 30, 22, 13, 4,
                            4,   13, 22, 30, 39, 48, 57, 65, 74, 83, 91, 100};

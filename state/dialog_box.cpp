@@ -1,7 +1,7 @@
-#include "shell/dialog_box.h"
+#include "state/dialog_box.h"
 
 #include "kernel.h"
-#include "shell/registry.h"
+#include "state/registry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/registry.h"
+#include "state/registry.h"
 
 WindowInfo Ginfo[GINFO_SLOTS] = {};
 HINSTANCE hInst = 0;

@@ -1,4 +1,4 @@
-#include "dialogs/birthday_list.h"
+#include "state/birthday_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/name_tables.h"
+#include "state/name_tables.h"
 
 const COLORREF COLORs[PALETTE_SIZE] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,

@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "state/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ TEST(ShellState, ResetReturnsEveryGlobalToItsStartValue) {
     OrgXY[3] = sWin[0] = 640;
     BodyColor = 0xFF;
     WinDir[0] = 'x';
-    ResetShellState();
+    ResetGlobals();
     EXPECT_EQ(ChangeFlag, 0);
     EXPECT_EQ(NewFlag, 0);
     EXPECT_EQ(State, 0);

@@ -1,7 +1,7 @@
-#include "shell/objects.h"
+#include "state/objects.h"
 
 #include "gdi.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "user.h"
 
 HPEN Bpen = 0;

@@ -1,9 +1,9 @@
-#include "shell/objects.h"
+#include "state/objects.h"
 
 #include <gtest/gtest.h>
 
 #include "gdi.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "user.h"
 
 namespace {
@@ -17,7 +17,7 @@ class Objects : public ::testing::Test {
     }
     static void Clean() {
         ResetObjects();
-        ResetShellState();
+        ResetGlobals();
         w16::ResetGdi();
     }
     static COLORREF PenColour(HPEN pen) {

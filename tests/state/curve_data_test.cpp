@@ -1,4 +1,4 @@
-#include "curves/curve_data.h"
+#include "state/curve_data.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "tests/calendar/ymd_printer.h"
 
 namespace {
@@ -14,11 +14,11 @@ namespace {
 class CurveData : public testing::Test {
   protected:
     void SetUp() override {
-        ResetShellState();
+        ResetGlobals();
         ResetCurveState();
     }
     void TearDown() override {
-        ResetShellState();
+        ResetGlobals();
         ResetCurveState();
     }
     void FillWithPhases(int16_t body, int16_t feeling, int16_t intellect) {

@@ -1,9 +1,9 @@
 #include "curves/toolbox.h"
 
+#include <initializer_list>
+
 #include "curves/forecast.h"
 #include "gdi.h"
-#include "platform/user/resources/control_styles.h"
-#include "platform/user/resources/icons.h"
 #include "resources/resource_ids.h"
 #include "state/birthday_boxes.h"
 #include "state/birthday_list.h"
@@ -12,6 +12,7 @@
 #include "state/globals.h"
 #include "state/registry.h"
 #include "state/repaint.h"
+#include "user.h"
 
 int16_t ToolX = 0;
 int16_t ToolY = 0;

@@ -5,7 +5,6 @@
 #include "curves/curve_window.h"
 #include "curves/toolbox.h"
 #include "gdi.h"
-#include "platform/user/resources/icons.h"
 #include "settings/profile.h"
 #include "shell/commands.h"
 #include "state/globals.h"

@@ -4,7 +4,6 @@
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
 #include "hangul/readfonts.h"
-#include "platform/user/resources/resources.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"

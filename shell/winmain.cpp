@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include "curves/curve_window.h"
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
 #include "hangul/readfonts.h"
@@ -11,6 +10,7 @@
 #include "shell/commands.h"
 #include "shell/frame.h"
 #include "state/curve_data.h"
+#include "state/curve_windows.h"
 #include "state/globals.h"
 #include "state/objects.h"
 #include "state/registry.h"
@@ -67,7 +67,7 @@ int16_t PASCAL WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int1
 void ResetProgram() {
     ResetState();
     ResetCommands();
-    ResetCurveWindows();
+    ResetMarkerState();
     ResetDateDialogs();
     ResetSettingsState();
     ResetHangul();

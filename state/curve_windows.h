@@ -1,10 +1,12 @@
 // What every module that talks to a curve window shares: the kinds of curve window, the ids
-// of its two panes and its marker button, and the private messages the windows answer.
+// of its two panes and its marker button, the private messages the windows answer, and
+// opening one of class "BioCurve" (the commands, the partner dialog).
 //
 // Implements: KIND_BODY, KIND_FEELING, KIND_INTELLECT, KIND_ALL, KIND_PARTNER,
 // KIND_PARTNERDATA, ID_SCREEN, ID_STATE, ID_MARKER, WM_REDRAWCURVE, WM_REPAINTAREA,
-// WM_MOVEMARK, WM_MARKMOVED.
-// Leaves out: the windows themselves (curves/curve_window.h).
+// WM_MOVEMARK, WM_MARKMOVED, MAKEBIOWINDOW, CREATEBIOWINDOW, CascadeX, CascadeY,
+// ResetCascade and the outer size of a curve window.
+// Leaves out: the window procedures and the panes (curves/curve_window.h).
 #pragma once
 
 #include "user.h"
@@ -27,3 +29,21 @@ constexpr UINT WM_REPAINTAREA = WM_USER + 107;
 // window that forwards it.
 constexpr UINT WM_MOVEMARK = WM_USER + 108;
 constexpr UINT WM_MARKMOVED = WM_USER + 109;
+
+constexpr int16_t CURVE_WINDOW_WIDTH = 411;
+constexpr int16_t CURVE_WINDOW_HEIGHT = 242; // plus the caption
+constexpr int16_t NEEDED_WIDTH = 415;        // room a new window needs from the cascade
+constexpr int16_t NEEDED_HEIGHT = 270;
+
+// Top-left corner, in MDI-client coordinates, of the next new curve window.
+extern int16_t CascadeX;
+extern int16_t CascadeY;
+
+// Brings forward the open window of that kind (any partner window for a partner kind,
+// which takes the new kind), else makes one. 1 when a window was made.
+int16_t MAKEBIOWINDOW(LPCSTR title, WORD kind);
+// Makes, registers and activates a new curve window at the cascade position.
+int16_t CREATEBIOWINDOW(LPCSTR title, WORD kind);
+
+// The cascade back at the client's top-left corner.
+void ResetCascade();

@@ -2,6 +2,7 @@
 
 #include "state/birthday_list.h"
 #include "state/curve_data.h"
+#include "state/curve_windows.h"
 #include "state/globals.h"
 #include "state/harmony.h"
 #include "state/objects.h"
@@ -12,6 +13,7 @@ void ResetState() {
     ResetObjects();
     ResetRegistry();
     ResetCurveState();
+    ResetCascade();
     ResetBirthdayList();
     ResetHarmonyState();
 }

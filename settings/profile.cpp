@@ -59,7 +59,7 @@ void READPROFILE() {
 }
 
 int16_t READPRINTERINFO() {
-    ApplyPrinterLayout(ReadPrinterSection(PrivateProfile(WinDir)));
+    PrinterLayout = ReadPrinterSection(PrivateProfile(WinDir));
     return 1;
 }
 
@@ -90,10 +90,10 @@ void WRITEPROFILE() {
     c.setMonochrome = Monochrome;
 
     PrivateProfile profile(WinDir);
-    WriteAtExit(m, c, CurrentPrinterLayout(), ChangeBirthday != 0, profile);
+    WriteAtExit(m, c, PrinterLayout, ChangeBirthday != 0, profile);
 }
 
 void SAVEDETAILSET() {
     PrivateProfile profile(WinDir);
-    WriteDetailSettings(CurrentPrinterLayout(), profile);
+    WriteDetailSettings(PrinterLayout, profile);
 }

@@ -24,7 +24,7 @@ LRESULT PaintScreen(HWND hwnd) {
     GetClientRect(hwnd, &area);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    DRAWBIOSCREEN(dc, area, GETMDIWINDOW(GetParent(hwnd)));
+    DrawBioScreen(dc, area, GETMDIWINDOW(GetParent(hwnd)));
     EndPaint(hwnd, &ps);
     return 0;
 }
@@ -75,13 +75,13 @@ LRESULT CALLBACK BIOCURVESCREEN(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         SendMessage(GetDlgItem(GetParent(hwnd), ID_STATE), WM_LBUTTONDOWN, 0, FORECAST_CLICK);
         return 0;
     case WM_RBUTTONDBLCLK:
-        FORECASTTODAY();
+        ForecastToday();
         return 0;
     case WM_REPAINTAREA:
         REPAINTALLAREA(hwnd);
         return 0;
     case WM_MOVEMARK:
-        MOVESCREENMARK(hwnd, static_cast<int16_t>(wParam), static_cast<int16_t>(LOWORD(lParam)));
+        MoveScreenMark(hwnd, static_cast<int16_t>(wParam), static_cast<int16_t>(LOWORD(lParam)));
         return 0;
     }
     return DefMDIChildProc(hwnd, message, wParam, lParam);

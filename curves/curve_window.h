@@ -4,8 +4,8 @@
 // Implements: CREATEVIEWWINDOW, BIOCURVEWNDPROC, BIOCURVESCREEN, BIOCURVESTATE
 // (status_panel.cpp) and the pane geometry.
 // Leaves out: the kinds, pane ids, private messages and opening a curve window
-// (state/curve_windows.h), the background repaints from outside (state/repaint.h), the day
-// information of the status panel (day_inform.h).
+// (state/curve_windows.h), the background repaints from outside (state/repaint.h), the
+// marker's right-press boxes (marker_boxes.h).
 #pragma once
 
 #include "state/curve_windows.h"

@@ -17,19 +17,19 @@ bool Before(YMD a, YMD b) {
 
 } // namespace
 
-void SHOWNEWFORECAST(YMD forecastDay) {
+void ShowNewForecast(YMD forecastDay) {
     SETBIODAYS(BirthDay, forecastDay);
     SETPARTNERCURVE();
     REDRAWBIOCURVE();
     REPAINTALLMDIWINDOW();
 }
 
-void FORECASTTODAY() {
+void ForecastToday() {
     day.setToday();
-    SHOWNEWFORECAST(day.getToday());
+    ShowNewForecast(day.getToday());
 }
 
-void STEPFORECASTDAY(int16_t step) {
+void StepForecastDay(int16_t step) {
     YMD next = day.getLongDay(PredictionDay, step);
     if (next.year > LAST_YEAR) next.year = LAST_YEAR;
     if (next.year < FIRST_YEAR) next.year = FIRST_YEAR;
@@ -37,5 +37,5 @@ void STEPFORECASTDAY(int16_t step) {
     int16_t length = day.getMonthDays(next);
     if (next.day > length) next.day = length;
     if (Before(next, BirthDay)) next = BirthDay;
-    SHOWNEWFORECAST(next);
+    ShowNewForecast(next);
 }

@@ -93,8 +93,8 @@ void OpenTools(HWND hwnd) {
 
 LRESULT Command(HWND hwnd, WPARAM id) {
     if (id == ID_TOOLS) OpenTools(hwnd);
-    if (id == ID_BACK) STEPFORECASTDAY(static_cast<int16_t>(-DecArrow));
-    if (id == ID_FORWARD) STEPFORECASTDAY(IncArrow);
+    if (id == ID_BACK) StepForecastDay(static_cast<int16_t>(-DecArrow));
+    if (id == ID_FORWARD) StepForecastDay(IncArrow);
     return 0;
 }
 

@@ -76,7 +76,7 @@ void WRITEPROFILE() {
     m.useHangul[0] = UseHangul;
     m.useHangul[1] = HangulFont;
     m.showPartner = ShowPart;
-    FORMATUSERBIRTHDAY(m.users);
+    FormatUserBirthday(m.users);
 
     ColorSection c{};
     c.bioColors[0] = BodyColor;

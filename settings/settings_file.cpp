@@ -162,6 +162,7 @@ void ReadPrinterKey(const ProfileStore& profile, const PrinterKey& entry, Printe
     }
 }
 
+// The record is a copy: the field views the table hands out are writable.
 void WritePrinterKeys(ProfileStore& profile, PrinterSection s, Written group) {
     for (const PrinterKey& entry : PRINTER_KEYS) {
         if (entry.written != group) continue;

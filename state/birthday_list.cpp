@@ -69,7 +69,7 @@ void READUSERBIRTHDAY(LPCSTR text) {
     }
 }
 
-LPSTR FORMATUSERBIRTHDAY(char (&buffer)[USERS_TEXT_SIZE]) {
+LPSTR FormatUserBirthday(char (&buffer)[USERS_TEXT_SIZE]) {
     int length = 0;
     buffer[0] = '\0';
     for (int i = 0; i <= BirthNum; ++i) {

@@ -1,7 +1,7 @@
 // The stored birthday list: up to ten dates, the most recently stored first, the rest by
 // use count; persisted as the "Users" value of the settings file.
 //
-// Implements: BIRTH, BirthNum, READUSERBIRTHDAY, FORMATUSERBIRTHDAY (the text that
+// Implements: BIRTH, BirthNum, READUSERBIRTHDAY, FormatUserBirthday (the text that
 // WRITEUSERBIRTHDAY writes), STOREBIRTHBOX, SORTBIRTHDAY, ResetBirthdayList.
 // Leaves out: the list boxes (SETBIRTHBOX, GETBIRTHDAY, CLEARBIRTHDAY) and the profile call.
 #pragma once
@@ -30,7 +30,7 @@ constexpr int USERS_TEXT_SIZE = BIRTH_MAX * 9;
 // number, or not a valid date, are skipped; at most the first ten dates are kept.
 void READUSERBIRTHDAY(LPCSTR text);
 // Writes the list in its "Users" form ("%lX" per entry, joined by commas).
-LPSTR FORMATUSERBIRTHDAY(char (&buffer)[USERS_TEXT_SIZE]);
+LPSTR FormatUserBirthday(char (&buffer)[USERS_TEXT_SIZE]);
 // Counts a date into the list; it becomes entry 0.
 void STOREBIRTHBOX(YMD date);
 // Orders entries first .. BirthNum by count, highest first, keeping equal counts in order.

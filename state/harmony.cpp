@@ -43,7 +43,7 @@ void GETHARMONY() {
     HmI = HarmonyI[PhaseDistance(own.getIntellect(), partner.getIntellect(), 33)];
 }
 
-int16_t CHOOSEHARMONYTEXT(int16_t body, int16_t feeling) {
+int16_t ChooseHarmonyText(int16_t body, int16_t feeling) {
     if (body < 30 || feeling < 30) return 3;
     const int average = (body + feeling + 1) / 2;
     if (average < 40) return 0;

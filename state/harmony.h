@@ -1,6 +1,6 @@
 // Harmony of the main birthday and the partner's: how closely their three rhythms agree.
 //
-// Implements: HarmonyB, HarmonyF, HarmonyI, HmB, HmF, HmI, GETHARMONY, CHOOSEHARMONYTEXT,
+// Implements: HarmonyB, HarmonyF, HarmonyI, HmB, HmF, HmI, GETHARMONY, ChooseHarmonyText,
 // ResetHarmonyState.
 // Leaves out: the partner, harmony and partner help dialogs.
 #pragma once
@@ -22,6 +22,6 @@ extern int16_t HmI;
 // Sets HmB, HmF and HmI from BirthDay and the partner's birthday.
 void GETHARMONY();
 // Which of the four assessment texts fits the body and feeling percentages.
-int16_t CHOOSEHARMONYTEXT(int16_t body, int16_t feeling);
+int16_t ChooseHarmonyText(int16_t body, int16_t feeling);
 
 void ResetHarmonyState();

@@ -51,7 +51,7 @@ TEST_F(ForecastStep, StepsStayInTheYearsAndNotBeforeTheBirthday) {
     for (const auto& c : cases) {
         BirthDay = c.birthday;
         SETBIODAYS(c.birthday, c.from);
-        STEPFORECASTDAY(c.step);
+        StepForecastDay(c.step);
         EXPECT_EQ(PredictionDay, c.to) << c.from.year << "-" << c.from.month << "-" << c.from.day;
         EXPECT_EQ(day.getToday(), c.to);
     }

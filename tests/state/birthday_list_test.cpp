@@ -32,7 +32,7 @@ class BirthdayList : public testing::Test {
     }
     static std::string Users() {
         char buffer[USERS_TEXT_SIZE];
-        return FORMATUSERBIRTHDAY(buffer);
+        return FormatUserBirthday(buffer);
     }
 };
 

@@ -88,7 +88,7 @@ TEST_F(Harmony, AssessmentTextFollowsBodyAndFeeling) {
     for (const Case& c :
          {Case{100, 100, 2}, Case{100, 0, 3}, Case{30, 43, 0}, Case{30, 50, 1}, Case{39, 79, 1},
           Case{48, 71, 2}, Case{22, 100, 3}, Case{29, 100, 3}, Case{30, 30, 0}})
-        EXPECT_EQ(CHOOSEHARMONYTEXT(c.body, c.feeling), c.text) << c.body << " / " << c.feeling;
+        EXPECT_EQ(ChooseHarmonyText(c.body, c.feeling), c.text) << c.body << " / " << c.feeling;
 }
 
 } // namespace

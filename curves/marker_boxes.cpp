@@ -1,4 +1,4 @@
-#include "curves/day_inform.h"
+#include "curves/marker_boxes.h"
 
 #include <cstdio>
 
@@ -30,7 +30,7 @@ void DateInformationText(YMD date, char (&text)[INFORM_TEXT_SIZE]) {
 
 } // namespace
 
-void DAYINFORMATION(HWND panel) {
+void ShowMarkerBox(HWND panel) {
     HWND curveWindow = GetParent(panel);
     char text[INFORM_TEXT_SIZE];
     if (hWndTool) EnableWindow(hWndTool, FALSE);

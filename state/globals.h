@@ -5,7 +5,7 @@
 // NewFlag, ChangeBirthday, UseHangulFlag, UseHangul, HangulFont, ShowPart, DisplayDate, BiobkColor,
 // BioFrameColor, BioStateColor, BodyColor, FeelingColor, IntellectColor, Monochrome, State,
 // OrgXY, sWin, IncArrow, DecArrow, WinDir, ResetGlobals.
-// Leaves out: the window handles, pens and brushes, which join with the windows.
+// Leaves out: the window handles (registry.h), the pens and brushes (objects.h).
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 //
 // Implements: WindowInfo, Ginfo, MARK_FORECAST, STOREMDIWINDOW, DELETEMDIWINDOW,
 // GETMDIWINDOW, hInst, hWndFrame, hWndClient, hWndTool, ResetRegistry.
-// Leaves out: opening and closing the windows themselves.
+// Leaves out: opening a curve window (curve_windows.h) and closing one.
 #pragma once
 
 #include <cstdint>

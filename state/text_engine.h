@@ -1,7 +1,7 @@
 // The Hangul text engine every window that shows Korean text draws with.
 //
 // Implements: r.
-// Leaves out: loading the font onto it (shell/winmain.cpp).
+// Leaves out: registering the Hangul font, which start-up does.
 #pragma once
 
 #include "hangul/windrawtext.h"

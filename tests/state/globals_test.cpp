@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ShellState, ResetReturnsEveryGlobalToItsStartValue) {
+TEST(Globals, ResetReturnsEveryGlobalToItsStartValue) {
     BirthDay = {1990, 5, 10};
     PredictionDay = {1993, 8, 15};
     PartFlag = 1;

@@ -12,10 +12,11 @@ if(result EQUAL 0)
 endif()
 set(expected
   "state/low.h includes \"shell/top.h\" of the higher floor shell/"
+  "state/CMakeLists.txt links curves of a higher floor"
   "curves/window.cpp includes the layer internal \"platform/user/window.h\""
   "platform/user/window.h includes \"state/low.h\" of the program"
-  "curves/ includes folders of its own floor that include it in turn"
-  "dialogs/ includes folders of its own floor that include it in turn")
+  "curves/ uses folders of its own floor that use it in turn"
+  "dialogs/ uses folders of its own floor that use it in turn")
 foreach(fault IN LISTS expected)
   string(FIND "${output}" "${fault}" at)
   if(at EQUAL -1)

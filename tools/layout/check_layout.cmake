@@ -1,18 +1,18 @@
-# Reads every #include "..." line of the program's folders and of platform/, and fails when
-# one breaks the layout:
+# Reads every #include "..." line of the program's folders and of platform/, and the
+# libraries the program's folders link, and fails when one breaks the layout:
 #   - a program folder includes anything under platform/ but platform/include;
-#   - a program folder includes a folder of a higher floor;
-#   - folders of one floor include each other round in a cycle;
+#   - a program folder includes or links a folder of a higher floor;
+#   - folders of one floor include or link each other round in a cycle;
 #   - platform/ includes a program folder.
 # Floors, top down: shell; curves, dialogs, print, settings; state; calendar, hangul,
 # resources. The API headers of platform/include are included by their bare names.
 #
-#   cmake -DROOT=<top of the tree> -P check_includes.cmake
+#   cmake -DROOT=<top of the tree> -P check_layout.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
-  message(FATAL_ERROR "check_includes.cmake needs -DROOT=<top of the tree>")
+  message(FATAL_ERROR "check_layout.cmake needs -DROOT=<top of the tree>")
 endif()
 
 set(floor_shell 4)
@@ -74,6 +74,28 @@ foreach(folder IN LISTS program_folders)
   endforeach()
 endforeach()
 
+# The libraries follow the same floors: each program folder's library is named after it.
+foreach(folder IN LISTS program_folders)
+  set(lists "${ROOT}/${folder}/CMakeLists.txt")
+  if(NOT EXISTS "${lists}")
+    continue()
+  endif()
+  file(READ "${lists}" text)
+  string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "^target_link_libraries\\(|\\)$" "" call "${call}")
+    string(REGEX REPLACE "[ \t\r\n]+" ";" words "${call}")
+    foreach(library IN LISTS words)
+      if(DEFINED floor_${library} AND floor_${library} GREATER floor_${folder})
+        list(APPEND faults "${folder}/CMakeLists.txt links ${library} of a higher floor")
+      elseif(DEFINED floor_${library} AND floor_${library} EQUAL floor_${folder}
+             AND NOT library STREQUAL folder)
+        list(APPEND edges "${folder}>${library}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 source_files(platform files)
 foreach(file IN LISTS files)
   file(RELATIVE_PATH name "${ROOT}" "${file}")
@@ -104,7 +126,7 @@ foreach(start IN LISTS program_folders)
     endforeach()
   endwhile()
   if(start IN_LIST reached)
-    list(APPEND faults "${start}/ includes folders of its own floor that include it in turn")
+    list(APPEND faults "${start}/ uses folders of its own floor that use it in turn")
   endif()
 endforeach()
 
@@ -113,6 +135,6 @@ if(faults)
   foreach(fault IN LISTS faults)
     message(NOTICE "${fault}")
   endforeach()
-  message(FATAL_ERROR "The includes above break the layout.")
+  message(FATAL_ERROR "The includes and links above break the layout.")
 endif()
-message(STATUS "Every include follows the layout")
+message(STATUS "Every include and link follows the layout")

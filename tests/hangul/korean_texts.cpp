@@ -4,6 +4,7 @@
 #include "hangul/harmonytexts.h"
 #include "platform/gdi/dc_hooks.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/resources/resource_data.h"
 #include "resources/program_resources.h"
 
 #include <gtest/gtest.h>

@@ -15,18 +15,55 @@ std::string Call(const char* name, std::initializer_list<int> numbers) {
 
 } // namespace
 
+RecordingCanvas::~RecordingCanvas() {
+    FreeFonts();
+}
+
+RecordingCanvas::RecordingCanvas(RecordingCanvas&& other) noexcept
+    : calls(std::move(other.calls)), textSizes(std::move(other.textSizes)), font_(other.font_),
+      measuring_(other.measuring_), fontBefore_(other.fontBefore_),
+      fonts_(std::move(other.fonts_)) {
+    other.fonts_.clear();
+}
+
 void RecordingCanvas::UseFont(const LOGFONT& font) {
     font_ = font;
+    if (measuring_ != 0) {
+        fonts_.push_back(CreateFontIndirect(&font));
+        HGDIOBJ before = SelectObject(measuring_, fonts_.back());
+        if (fonts_.size() == 1) fontBefore_ = before;
+    }
     calls.push_back(Call("Font", {font.lfHeight, font.lfWidth, font.lfItalic}) + " " +
                     font.lfFaceName);
 }
 void RecordingCanvas::ReleaseFonts() {
     calls.push_back("ReleaseFonts");
+    FreeFonts();
 }
+
+void RecordingCanvas::FreeFonts() {
+    if (fonts_.empty()) return;
+    SelectObject(measuring_, fontBefore_);
+    for (HFONT made : fonts_)
+        DeleteObject(made);
+    fonts_.clear();
+}
+
+int16_t RecordingCanvas::LineHeight() {
+    if (measuring_ == 0) return font_.lfHeight;
+    TEXTMETRIC metrics{};
+    GetTextMetrics(measuring_, &metrics);
+    return metrics.tmHeight;
+}
+
 SIZE RecordingCanvas::TextSize(const std::string& text) {
-    return SIZE{static_cast<int16_t>(font_.lfWidth * text.size()), font_.lfHeight};
+    if (measuring_ == 0)
+        return SIZE{static_cast<int16_t>(font_.lfWidth * text.size()), font_.lfHeight};
+    const DWORD extent = GetTextExtent(measuring_, text.c_str(), static_cast<int16_t>(text.size()));
+    return SIZE{static_cast<int16_t>(LOWORD(extent)), static_cast<int16_t>(HIWORD(extent))};
 }
 void RecordingCanvas::Text(int16_t x, int16_t y, const std::string& text) {
+    textSizes.push_back(TextSize(text));
     calls.push_back(Call("Text", {x, y}) + " " + text);
 }
 void RecordingCanvas::Origin(int16_t x, int16_t y) {

@@ -1,5 +1,5 @@
-// A chart canvas that writes down what it is asked, with text measured as the font record
-// says: lfWidth per character, lfHeight per line.
+// A chart canvas that writes down what it is asked. Text is measured on a device context
+// when one is given, else as the font record says: lfWidth per character, lfHeight per line.
 #pragma once
 
 #include <string>
@@ -12,11 +12,20 @@ namespace printtest {
 
 class RecordingCanvas : public ChartCanvas {
   public:
+    RecordingCanvas() = default;
+    explicit RecordingCanvas(HDC measuring) : measuring_(measuring) {}
+    ~RecordingCanvas() override;
+    RecordingCanvas(const RecordingCanvas&) = delete;
+    RecordingCanvas& operator=(const RecordingCanvas&) = delete;
+    RecordingCanvas(RecordingCanvas&& other) noexcept;
+    RecordingCanvas& operator=(RecordingCanvas&&) = delete;
+
     std::vector<std::string> calls;
+    std::vector<SIZE> textSizes; // of each Text call, in the font it was drawn in
 
     void UseFont(const LOGFONT& font) override;
     void ReleaseFonts() override;
-    int16_t LineHeight() override { return font_.lfHeight; }
+    int16_t LineHeight() override;
     SIZE TextSize(const std::string& text) override;
     void Text(int16_t x, int16_t y, const std::string& text) override;
     void Origin(int16_t x, int16_t y) override;
@@ -35,7 +44,12 @@ class RecordingCanvas : public ChartCanvas {
     std::vector<int> ProgressValues() const;
 
   private:
+    void FreeFonts();
+
     LOGFONT font_{};
+    HDC measuring_ = 0;
+    HGDIOBJ fontBefore_ = 0;
+    std::vector<HFONT> fonts_;
 };
 
 // The page of the default layout on a printable area of cx x cy, with all faces listed.

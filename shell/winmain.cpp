@@ -7,6 +7,7 @@
 #include "dialogs/dialog_state.h"
 #include "hangul/readfonts.h"
 #include "platform/user/resources/resources.h"
+#include "print/print_job.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"
@@ -84,5 +85,6 @@ void ResetProgram() {
     ResetDialogState();
     ResetDateDialogs();
     ResetSettingsState();
+    ResetPrintState();
     ResetHangul();
 }

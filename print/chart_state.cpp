@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "curves/curve_data.h"
-#include "print/chart_page.h"
 #include "print/gdi_canvas.h"
 #include "print/print_job.h"
 #include "settings/printer_layout.h"
@@ -76,19 +75,22 @@ void SETDANGERDAY() {
     DangerDays = SETDANGERDAY(Data, PredictionDay);
 }
 
+ChartPage CurrentChartPage() {
+    return ChartPage{PtCY,
+                     CurrentChartLayout(),
+                     {TextBio, TextSmall, TextNormal},
+                     {Pspace, PboxHorz, PboxVert, PleftX},
+                     {{FontBioSize, FontSmallSize, FontNormalSize}},
+                     BirthDay,
+                     PredictionDay,
+                     {iBody, iFeeling, iIntellect},
+                     DangerDays};
+}
+
 void PRINTBIOMAIN(HDC printer, HWND progressBox) {
     GETTEXTHEIGHT(progressBox);
-    const ChartPage page{PtCY,
-                         CurrentChartLayout(),
-                         {TextBio, TextSmall, TextNormal},
-                         {Pspace, PboxHorz, PboxVert, PleftX},
-                         {{FontBioSize, FontSmallSize, FontNormalSize}},
-                         BirthDay,
-                         PredictionDay,
-                         {iBody, iFeeling, iIntellect},
-                         DangerDays};
     GdiChartCanvas canvas(printer, progressBox);
-    PrintChart(canvas, page);
+    PrintChart(canvas, CurrentChartPage());
 }
 
 void ResetChartState() {

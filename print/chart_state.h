@@ -5,12 +5,13 @@
 // Implements: Pspace, PboxHorz, PboxVert, PleftX, FontBioSize, FontSmallSize,
 // FontNormalSize, FontList (FontIndex is its count), DangerDays (DangerBody, DangerFeeling,
 // DangerIntellect), GETPRTVALUE, GETFONTNAME, ENUMFUNC, GETFONTNUMBER, GETTEXTHEIGHT,
-// SETDANGERDAY, PRINTBIOMAIN, ResetChartState.
+// SETDANGERDAY, CurrentChartPage, PRINTBIOMAIN, ResetChartState.
 // Leaves out: the arithmetic itself (layout.h, danger_days.h, chart_page.h).
 #pragma once
 
 #include <cstdint>
 
+#include "print/chart_page.h"
 #include "print/danger_days.h"
 #include "print/layout.h"
 #include "user.h"
@@ -32,6 +33,8 @@ int16_t GETFONTNUMBER(const char* face);
 int16_t GETTEXTHEIGHT(HWND window);
 // The critical-day texts from the main person's curve samples.
 void SETDANGERDAY();
+// What the page is drawn from: the layout settings, the page values, the dates and phases.
+ChartPage CurrentChartPage();
 // The whole page, with the progress sent to progressBox.
 void PRINTBIOMAIN(HDC printer, HWND progressBox);
 

@@ -170,7 +170,12 @@ BOOL PRINTABORTDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         // The box stays until the job is wound down.
         bAbortPrinting = 0;
         return TRUE;
-    case WM_USER: ShowProgress(dialog, static_cast<int16_t>(wParam)); return TRUE;
+    case WM_USER:
+        // The dialog manager asks for the default button with the same number (DM_GETDEFID,
+        // wParam 0); the job never reports 0, so that one is left to it.
+        if (wParam == 0) return FALSE;
+        ShowProgress(dialog, static_cast<int16_t>(wParam));
+        return TRUE;
     }
     return FALSE;
 }

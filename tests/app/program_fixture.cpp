@@ -7,10 +7,11 @@
 
 #include "gdi.h"
 #include "kernel.h"
+#include "platform/user/printing/printer_ui.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
-#include "shell/registry.h"
 #include "shell/program.h"
+#include "shell/registry.h"
 
 namespace apptest {
 
@@ -35,20 +36,30 @@ void Program::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "bio-app-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     configHome = pattern;
+    cupsServer = configHome + "/no-cupsd.sock";
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    ResetEverything();
-    w16::UseBackend(&backend);
+    Restart();
 }
 
 void Program::Restart() {
     ResetEverything();
     w16::UseBackend(&backend);
+    // Printers as the layer's start-up makes them: the PDF printer into a folder of the
+    // test's own, and the queues of the CUPS server named, if it answers.
+    setenv("CUPS_SERVER", cupsServer.c_str(), 1);
+    w16::StartPrinterUi();
+    WriteProfileString("PDF Printer", "Folder", PrintFolder().c_str());
 }
 
 void Program::TearDown() {
     ResetEverything();
     w16::UseBackend(nullptr);
+    unsetenv("CUPS_SERVER");
     std::filesystem::remove_all(configHome);
+}
+
+std::string Program::PrintFolder() const {
+    return configHome + "/prints";
 }
 
 int Program::Run(std::vector<Step> steps) {
@@ -73,7 +84,9 @@ int Program::Run(std::vector<Step> steps) {
     return result;
 }
 
-std::string Program::IniPath() const { return configHome + "/biorhythm/BIOINFO.INI"; }
+std::string Program::IniPath() const {
+    return configHome + "/biorhythm/BIOINFO.INI";
+}
 
 void Program::WriteIni(const std::string& text) const {
     std::filesystem::create_directories(configHome + "/biorhythm");
@@ -112,6 +125,15 @@ std::string Program::Text(HWND hwnd) const {
     return text;
 }
 
+std::string Program::MessageText(HWND box) const {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {};
+        GetClassName(child, className, sizeof className);
+        if (lstrcmpi(className, "Button") != 0 && !Text(child).empty()) return Text(child);
+    }
+    return "";
+}
+
 POINT Program::OnScreen(HWND hwnd, int x, int y) const {
     POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
     ClientToScreen(hwnd, &p);
@@ -135,7 +157,9 @@ void Program::Type(HWND dialog, int id, const std::string& text) {
     backend.typeText(text);
 }
 
-void Program::Press(WORD key, WORD modifiers) { backend.pressKey(key, modifiers); }
+void Program::Press(WORD key, WORD modifiers) {
+    backend.pressKey(key, modifiers);
+}
 
 void Program::Menu(const std::string& letters) {
     for (size_t i = 0; i < letters.size(); ++i) {

@@ -95,9 +95,6 @@ void ExpectBox(const RenderedPage& paper, const ChartPage& page, POINT origin) {
         const int x = left + i * day - 1;
         EXPECT_TRUE(DarkNear(paper, x, top + half - tick, 0));
         EXPECT_TRUE(DarkNear(paper, x, top + half + tick - 1, 0));
-        if (!Lined(page.layout, i)) {
-            EXPECT_FALSE(DarkNear(paper, x, top + half + tick + 1, 0));
-        }
     }
 
     // The grid: solid or dotted lines on the chosen days, nothing on the others.

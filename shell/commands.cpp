@@ -53,20 +53,44 @@ void ToggleToolbox(HWND frame) {
 
 LRESULT DOCOMMAND(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (wParam) {
-    case IDM_NEW: NewForecastDay(frame); return 0;
-    case IDM_BIRTHDAY: NewBirthday(frame); return 0;
-    case IDM_PRINT: PrintCommand(frame); return 0;
-    case IDM_PRINTERSETUP: OPENDIALOGBOX(PRINTSETUPDLG, "SetupPrinter", frame); return 0;
-    case IDM_EXIT: SendMessage(frame, WM_CLOSE, 0, 0); return 0;
-    case IDM_CASCADE: SendMessage(hWndClient, WM_MDICASCADE, 0, 0); return 0;
-    case IDM_TILE: SendMessage(hWndClient, WM_MDITILE, 0, 0); return 0;
-    case IDM_ARRANGE: SendMessage(hWndClient, WM_MDIICONARRANGE, 0, 0); return 0;
-    case IDM_CLOSEALL: CLOSEALLMDICHILD(); return 0;
-    case IDM_TOOL: ToggleToolbox(frame); return 0;
-    case IDM_VIEWBODY: return MAKEBIOWINDOW("body", KIND_BODY);
-    case IDM_VIEWFEELING: return MAKEBIOWINDOW("feeling", KIND_FEELING);
-    case IDM_VIEWINTELLECT: return MAKEBIOWINDOW("intellect", KIND_INTELLECT);
-    case IDM_VIEWALL: return MAKEBIOWINDOW("BioCurve", KIND_ALL);
+    case IDM_NEW:
+        NewForecastDay(frame);
+        return 0;
+    case IDM_BIRTHDAY:
+        NewBirthday(frame);
+        return 0;
+    case IDM_PRINT:
+        PrintCommand(frame);
+        return 0;
+    case IDM_PRINTERSETUP:
+        OPENDIALOGBOX(PRINTSETUPDLG, "SetupPrinter", frame);
+        return 0;
+    case IDM_EXIT:
+        SendMessage(frame, WM_CLOSE, 0, 0);
+        return 0;
+    case IDM_CASCADE:
+        SendMessage(hWndClient, WM_MDICASCADE, 0, 0);
+        return 0;
+    case IDM_TILE:
+        SendMessage(hWndClient, WM_MDITILE, 0, 0);
+        return 0;
+    case IDM_ARRANGE:
+        SendMessage(hWndClient, WM_MDIICONARRANGE, 0, 0);
+        return 0;
+    case IDM_CLOSEALL:
+        CLOSEALLMDICHILD();
+        return 0;
+    case IDM_TOOL:
+        ToggleToolbox(frame);
+        return 0;
+    case IDM_VIEWBODY:
+        return MAKEBIOWINDOW("body", KIND_BODY);
+    case IDM_VIEWFEELING:
+        return MAKEBIOWINDOW("feeling", KIND_FEELING);
+    case IDM_VIEWINTELLECT:
+        return MAKEBIOWINDOW("intellect", KIND_INTELLECT);
+    case IDM_VIEWALL:
+        return MAKEBIOWINDOW("BioCurve", KIND_ALL);
     }
     // System and MDI commands.
     return DefFrameProc(frame, hWndClient, message, wParam, lParam);
@@ -87,6 +111,4 @@ void CLOSEALLMDICHILD() {
     ShowWindow(hWndClient, SW_SHOW);
 }
 
-void ResetCommands() {
-    ToolShown = 0;
-}
+void ResetCommands() { ToolShown = 0; }

@@ -10,8 +10,8 @@
 #include "platform/user/printing/printer_ui.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
-#include "shell/program.h"
 #include "shell/registry.h"
+#include "shell/program.h"
 
 namespace apptest {
 
@@ -58,9 +58,7 @@ void Program::TearDown() {
     std::filesystem::remove_all(configHome);
 }
 
-std::string Program::PrintFolder() const {
-    return configHome + "/prints";
-}
+std::string Program::PrintFolder() const { return configHome + "/prints"; }
 
 int Program::Run(std::vector<Step> steps) {
     size_t next = 0;
@@ -84,9 +82,7 @@ int Program::Run(std::vector<Step> steps) {
     return result;
 }
 
-std::string Program::IniPath() const {
-    return configHome + "/biorhythm/BIOINFO.INI";
-}
+std::string Program::IniPath() const { return configHome + "/biorhythm/BIOINFO.INI"; }
 
 void Program::WriteIni(const std::string& text) const {
     std::filesystem::create_directories(configHome + "/biorhythm");
@@ -157,9 +153,7 @@ void Program::Type(HWND dialog, int id, const std::string& text) {
     backend.typeText(text);
 }
 
-void Program::Press(WORD key, WORD modifiers) {
-    backend.pressKey(key, modifiers);
-}
+void Program::Press(WORD key, WORD modifiers) { backend.pressKey(key, modifiers); }
 
 void Program::Menu(const std::string& letters) {
     for (size_t i = 0; i < letters.size(); ++i) {

@@ -1,24 +1,19 @@
 // Printing the chart as a user does: Curve > Print, the confirmation, the progress box, the
 // page that comes out; the layout dialogs and the printer selection.
-#include "tests/app/program_fixture.h"
-
 #include <cstdio>
 #include <filesystem>
 
 #include "kernel.h"
-#include "platform/gdi/printer/page_setup.h"
 #include "print/chart_state.h"
 #include "print/print_job.h"
-#include "settings/printer_layout.h"
 #include "shell/globals.h"
 #include "shell/registry.h"
-#include "tests/print/chart_checks.h"
+#include "tests/app/print_fixture.h"
 
 namespace apptest {
 namespace {
 
 namespace fs = std::filesystem;
-using w16::printer::RenderedPage;
 
 std::string DateText(YMD date) {
     char text[32];
@@ -26,52 +21,7 @@ std::string DateText(YMD date) {
     return text;
 }
 
-class Printing : public Program {
-  protected:
-    void SetUp() override {
-        Program::SetUp();
-        WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,17\n");
-    }
-
-    std::vector<fs::path> Prints() const {
-        std::vector<fs::path> files;
-        if (fs::exists(PrintFolder()))
-            for (const auto& entry : fs::directory_iterator(PrintFolder()))
-                files.push_back(entry.path());
-        return files;
-    }
-
-    std::string Field(HWND dialog, int id) const {
-        return Text(GetDlgItem(dialog, static_cast<int16_t>(id)));
-    }
-
-    // Curve > Print, then Print in the confirmation dialog.
-    std::vector<Step> PrintSteps() {
-        return {[this] { Menu("cp"); },
-                [this] {
-                    ASSERT_NE(Dialog("Biorhythm Printing Job"), 0);
-                    Press(VK_RETURN);
-                }};
-    }
-
-    // The one document printed is the chart of the program's state, everything where the
-    // page puts it; the PNG stays for a look.
-    void ExpectChartPrinted(const std::string& pngName) {
-        const std::vector<fs::path> files = Prints();
-        ASSERT_EQ(files.size(), 1u);
-        EXPECT_EQ(files[0].filename(), "bio -- Quillon.pdf");
-        const RenderedPage paper = RenderedPage::Render(files[0].string(), 300, PngPath(pngName));
-        ASSERT_FALSE(paper.empty()) << paper.error();
-        HDC printer = CreateDC("PDF", "PDF Printer", "PDF:", nullptr);
-        ASSERT_NE(printer, 0);
-        const ChartPage page = CurrentChartPage();
-        const printtest::ChartPlan plan = printtest::PlanOn(printer, page);
-        DeleteDC(printer);
-        const int16_t margin = static_cast<int16_t>(w16::printer::GeometryOf({}).marginPixels);
-        printtest::ExpectPrintedChart(paper, page, plan, POINT{margin, margin});
-        fs::remove(files[0]);
-    }
-};
+using Printing = PrintProgram;
 
 TEST_F(Printing, TheChartComesOutOfThePdfPrinterThroughTheMenu) {
     std::vector<Step> steps{[this] { Menu("cp"); },

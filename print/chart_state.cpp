@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "curves/curve_data.h"
+#include "state/curve_data.h"
 #include "print/gdi_canvas.h"
 #include "print/print_job.h"
 #include "settings/printer_layout.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 double Pspace;
 int16_t PboxHorz, PboxVert;

@@ -8,7 +8,7 @@
 #include "print/print_job.h"
 #include "settings/printer_layout.h"
 #include "settings/profile.h"
-#include "shell/dialog_box.h"
+#include "state/dialog_box.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "print/chart_state.h"
 #include "print/form_builder.h"
 #include "print/printer_setup.h"
-#include "print/proc_cast.h"
-#include "shell/dialog_box.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/proc_cast.h"
+#include "state/dialog_box.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 #include "win16.h"
 
 HDC hPtrDC;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "print/print_job.h"
-#include "print/proc_cast.h"
+#include "state/proc_cast.h"
 #include "win16.h"
 
 HGLOBAL hmemDM;

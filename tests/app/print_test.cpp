@@ -6,8 +6,8 @@
 #include "kernel.h"
 #include "print/chart_state.h"
 #include "print/print_job.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/registry.h"
 #include "tests/app/print_fixture.h"
 
 namespace apptest {

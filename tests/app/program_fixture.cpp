@@ -10,8 +10,8 @@
 #include "platform/user/printing/printer_ui.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
-#include "shell/registry.h"
 #include "shell/program.h"
+#include "state/registry.h"
 
 namespace apptest {
 

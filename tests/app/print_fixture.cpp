@@ -1,5 +1,6 @@
 #include "tests/app/print_fixture.h"
 
+#include "kernel.h"
 #include "platform/gdi/printer/page_setup.h"
 #include "print/chart_state.h"
 #include "tests/print/chart_checks.h"
@@ -30,6 +31,12 @@ void PrintProgram::ClickButton(HWND dialog, int id) {
     HWND button = GetDlgItem(dialog, static_cast<int16_t>(id));
     ASSERT_NE(button, 0) << "no control " << id;
     Click(button, 5, 5);
+}
+
+std::string PrintProgram::Profile(const char* section, const char* key) const {
+    char value[256] = {};
+    GetProfileString(section, key, "", value, sizeof value);
+    return value;
 }
 
 void PrintProgram::ExpectChartPrinted(const std::string& pngName) {

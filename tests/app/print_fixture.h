@@ -16,6 +16,8 @@ class PrintProgram : public Program {
     std::vector<std::filesystem::path> Prints() const;
     std::string Field(HWND dialog, int id) const;
     void ClickButton(HWND dialog, int id);
+    // A WIN.INI value.
+    std::string Profile(const char* section, const char* key) const;
     // The one document printed is the chart of the program's state, everything where the
     // page puts it; the PNG stays in the build folder for a look. The document is removed.
     void ExpectChartPrinted(const std::string& pngName);

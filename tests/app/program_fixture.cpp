@@ -48,6 +48,7 @@ void Program::Restart() {
     // test's own, and the queues of the CUPS server named, if it answers.
     setenv("CUPS_SERVER", cupsServer.c_str(), 1);
     w16::StartPrinterUi();
+    std::filesystem::create_directories(PrintFolder());
     WriteProfileString("PDF Printer", "Folder", PrintFolder().c_str());
 }
 

@@ -180,45 +180,11 @@ TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
     }
 }
 
-TEST_P(SdlBackendScaleE2E, TheHitTestHookSeesLogicalPointsAndCaptionsGoToTheHost) {
-    const int scale = GetParam();
-    open(scale);
-    std::vector<POINT> asked;
-    backend_->setHitTestHook([&](w16::HostWindow, POINT p) {
-        asked.push_back(p);
-        return p.y < 10 ? HTCAPTION : HTCLIENT;
-    });
-    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
-    backend_->showWindow(window, true);
-    drain();
-
-    auto clickAt = [&](int x, int y) {
-        return e2e::Run({"xdotool", "mousemove", std::to_string((kPlace.left + x) * scale),
-                         std::to_string((kPlace.top + y) * scale), "click", "1"});
-    };
-    const auto isPress = [](const BackendEvent& e) {
-        return e.kind == BackendEvent::Kind::ButtonDown;
-    };
-    ASSERT_EQ(clickAt(30, 5), 0);
-    ASSERT_EQ(clickAt(31, 20), 0);
-
-    // The press on the caption went to the host; the first one we hear of is the second.
-    BackendEvent event;
-    ASSERT_TRUE(waitFor(isPress, event));
-    EXPECT_EQ(event.point.x, kPlace.left + 31);
-    EXPECT_EQ(event.point.y, kPlace.top + 20);
-    ASSERT_GE(asked.size(), 2u) << "the host asks at every press";
-    EXPECT_EQ(asked.front().x, 30);
-    EXPECT_EQ(asked.front().y, 5);
-    EXPECT_EQ(asked.back().x, 31);
-    EXPECT_EQ(asked.back().y, 20);
-}
-
+// A double-click on what the program draws as a caption reaches it as the clicks it was:
+// the host takes no press for itself.
 TEST_P(SdlBackendScaleE2E, ADoubleClickOnTheCaptionComesThroughAsTwoClicks) {
     const int scale = GetParam();
     open(scale);
-    backend_->setHitTestHook(
-        [](w16::HostWindow, POINT p) { return p.y < 10 ? HTCAPTION : HTCLIENT; });
     const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     drain();

@@ -335,8 +335,4 @@ HostWindow HeadlessBackend::hostOf(HWND topLevel) const {
     return w ? w->host : 0;
 }
 
-int HeadlessBackend::hitTest(HWND topLevel, POINT windowPoint) const {
-    return hitTest_ ? hitTest_(hostOf(topLevel), windowPoint) : HTNOWHERE;
-}
-
 } // namespace w16

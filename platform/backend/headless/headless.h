@@ -39,7 +39,6 @@ class HeadlessBackend final : public Backend {
     void setTitle(HostWindow window, const std::string& title) override;
     void setIcon(HostWindow window, const Surface& icon, const Surface& mask) override;
     void present(HostWindow window, const Surface& surface, const Region& dirty) override;
-    void setHitTestHook(HitTestHook hook) override { hitTest_ = std::move(hook); }
     bool pollEvent(BackendEvent& event) override;
     bool waitEvent(BackendEvent& event, DWORD timeoutMs) override;
     POINT cursorPos() const override { return cursor_; }
@@ -108,7 +107,6 @@ class HeadlessBackend final : public Backend {
     // Host windows bottom to top.
     std::vector<HostWindow> stacking() const { return order_; }
     HostWindow hostOf(HWND topLevel) const;
-    int hitTest(HWND topLevel, POINT windowPoint) const;
 
   private:
     struct Host {
@@ -132,7 +130,6 @@ class HeadlessBackend final : public Backend {
     std::deque<BackendEvent> events_;
     std::string clipboard_;
     std::function<void()> idle_;
-    HitTestHook hitTest_;
     POINT cursor_{};
     bool clipped_ = false;
     RECT clip_{};

@@ -229,6 +229,22 @@ TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {
     const POINT moved = backend_->cursorPos();
     EXPECT_EQ(moved.x, 60) << "the cursor is brought into the clip";
     EXPECT_EQ(moved.y, 40);
+
+    // A row of no height, as a marker drag confines the cursor: the hand's motion up or down,
+    // relative or to a place, leaves it on the row.
+    const RECT row{60, 45, 68, 45};
+    backend_->clipCursor(&row);
+    drain();
+    for (const std::vector<std::string>& motion :
+         {std::vector<std::string>{"mousemove_relative", "--", "0", std::to_string(-10 * scale)},
+          std::vector<std::string>{"mousemove_relative", "--", "2", std::to_string(12 * scale)},
+          std::vector<std::string>{"mousemove", std::to_string(64 * scale), std::to_string(20 * scale)}}) {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), motion.begin(), motion.end());
+        ASSERT_EQ(e2e::Run(command), 0);
+        drain();
+        EXPECT_EQ(backend_->cursorPos().y, 45) << motion[0] << " " << motion.back();
+    }
     backend_->clipCursor(nullptr);
 }
 

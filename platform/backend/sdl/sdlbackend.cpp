@@ -245,7 +245,7 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     case SDL_MOUSEMOTION:
         event.kind = BackendEvent::Kind::MouseMove;
         event.window = sdl.motion.windowID;
-        event.point = mousePoint(sdl.motion.windowID, sdl.motion.x, sdl.motion.y);
+        event.point = keepInsideClip(mousePoint(sdl.motion.windowID, sdl.motion.x, sdl.motion.y));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -396,14 +396,19 @@ void SdlBackend::setCursorPos(POINT screenPoint) {
 }
 
 void SdlBackend::clipCursor(const RECT* screenRect) {
-    clipped_ = screenRect != nullptr && !IsEmptyRect(*screenRect);
-    if (clipped_) clip_ = *screenRect;
+    clipped_ = screenRect != nullptr;
+    if (clipped_) clip_ = ReachableRect(*screenRect);
     applyClip();
-    if (!clipped_) return;
-    const POINT now = cursorPos();
-    const POINT inside{std::clamp(now.x, clip_.left, static_cast<int16_t>(clip_.right - 1)),
-                       std::clamp(now.y, clip_.top, static_cast<int16_t>(clip_.bottom - 1))};
-    if (inside.x != now.x || inside.y != now.y) setCursorPos(inside);
+    if (clipped_) keepInsideClip(cursorPos());
+}
+
+// The host's confinement holds back the hand's motion only; a pointer that got out all the
+// same (warped by another program, moved while no window of ours had the focus) is put back.
+POINT SdlBackend::keepInsideClip(POINT pointer) {
+    if (!clipped_) return pointer;
+    const POINT inside = ClampIntoRect(pointer, clip_);
+    if (inside.x != pointer.x || inside.y != pointer.y) setCursorPos(inside);
+    return inside;
 }
 
 // The host confines the cursor only within a focused window, so each window gets the part of

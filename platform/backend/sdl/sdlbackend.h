@@ -85,6 +85,8 @@ class SdlBackend final : public Backend {
     POINT toScreen(HostWindow window, int x, int y) const;
     RECT hostRect(const Host& host) const;
     void applyClip();
+    // The pointer brought back inside the confinement, if it has one.
+    POINT keepInsideClip(POINT pointer);
     // Where a mouse event happened on the screen.
     POINT mousePoint(HostWindow window, int x, int y) const;
     // Shows `part` of the host's frame.

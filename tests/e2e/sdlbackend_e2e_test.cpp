@@ -1,4 +1,3 @@
-#include "platform/backend/sdl/beep.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
 #include "platform/gdi/region.h"
@@ -9,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -19,6 +16,7 @@
 #include <vector>
 #include <X11/extensions/Xfixes.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 // X.h names an event mask CursorShape; ours is the backend's enum.
 #undef CursorShape
 
@@ -432,33 +430,30 @@ TEST_F(SdlBackendE2E, TheClipboardHoldsTextForTheHost) {
     SDL_free(seen);
 }
 
-TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
-    // SDL's disk driver stands in for a sound card: it writes what it plays to a file.
-    const std::string output = ::testing::TempDir() + "beep-" + std::to_string(getpid()) + ".raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+// The beep is the display's bell, which the X server announces to whoever asks for it.
+TEST_F(SdlBackendE2E, ABeepRingsTheDisplaysBell) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    int xkbEvent = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    ASSERT_TRUE(XkbQueryExtension(display, nullptr, &xkbEvent, &error, &major, &minor));
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(display, False);
     open(1);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
+    backend_->showWindow(window, true);
+    drain();
     backend_->beep(MB_ICONHAND);
-    backend_->beep(MB_ICONHAND); // dropped: the first one is still playing
-    const w16::sdl::Tone tone = w16::sdl::ToneFor(MB_ICONHAND);
-    const size_t toneBytes = 44100u * tone.milliseconds / 1000 * sizeof(int16_t);
-    const bool written = e2e::Eventually(10, [&] {
-        return std::filesystem::exists(output) && std::filesystem::file_size(output) >= toneBytes;
+    const bool rang = e2e::Eventually(5, [&] {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == xkbEvent && reinterpret_cast<XkbEvent&>(event).any.xkb_type == XkbBellNotify)
+                return true;
+        }
+        return false;
     });
-    backend_.reset();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    ASSERT_TRUE(written);
-    std::ifstream in(output, std::ios::binary);
-    std::vector<int16_t> samples(std::filesystem::file_size(output) / sizeof(int16_t));
-    in.read(reinterpret_cast<char*>(samples.data()),
-            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
-    std::filesystem::remove(output);
-    const auto loud = [](const std::vector<int16_t>& all) {
-        return std::count_if(all.begin(), all.end(), [](int16_t v) { return std::abs(v) > 8000; });
-    };
-    EXPECT_GT(loud(samples), 0) << "the tone is in the output";
-    EXPECT_EQ(loud(samples), loud(w16::sdl::ToneSamples(tone, 44100))) << "and played once";
+    EXPECT_TRUE(rang);
+    XCloseDisplay(display);
 }
 
 TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {

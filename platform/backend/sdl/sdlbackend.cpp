@@ -2,8 +2,8 @@
 
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
-#include "platform/backend/sdl/transient.h"
 #include "platform/backend/sdl/upscale.h"
+#include "platform/backend/sdl/x11.h"
 #include "platform/backend/sdl/xerrors.h"
 #include "platform/backend/text.h"
 #include "platform/gdi/region.h"
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +72,6 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyWindow(host.window);
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
-    speaker_.reset();
     SDL_Quit();
 }
 
@@ -450,8 +448,9 @@ std::string SdlBackend::clipboardText() {
     return text;
 }
 
-void SdlBackend::beep(UINT type) {
-    speaker_->beep(type);
+void SdlBackend::beep(UINT) {
+    // Windows 3.1 without a sound driver has one beep for every type.
+    if (!hosts_.empty()) RingBell(hosts_.begin()->second.window);
 }
 
 DWORD SdlBackend::milliseconds() const {

@@ -2,21 +2,21 @@
 //
 // Implements Backend: host windows at their screen place times the UI scale, owned popups kept
 // above their owners, their title and icon for the task bar, presenting backing surfaces
-// enlarged nearest-neighbour, mouse, keyboard and text input, cursor position, confinement, capture and shape, the clipboard's
-// text, the beep, the clock. Also a thread-safe request to raise the program's main window, for the single
-// instance, and SIGINT/SIGTERM as a close of that window.
+// enlarged nearest-neighbour, mouse, keyboard and text input, cursor position, confinement,
+// capture and shape, the clipboard's text, the beep as the display's bell, the clock. Also a
+// thread-safe request to raise the program's main window, for the single instance, and
+// SIGINT/SIGTERM as a close of that window.
 //
 // The main window is the oldest host window shown in the task bar. Each host window keeps a
 // copy of its last frame, to show again whenever the host exposes it. Every press reaches the
-// program, captions and frames included: the window manager above moves and sizes windows
-// itself, with or without a host window manager.
+// program, captions and frames included: the layer moves and sizes its windows itself, the
+// same with a host window manager and without one.
 //
 // Left out: several displays (the first one is the screen), host-side minimise and maximise,
 // and placing windows where the host does not let programs place them (Wayland).
 #pragma once
 
 #include "platform/backend/backend.h"
-#include "platform/backend/sdl/beep.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/result.h"
 
@@ -107,7 +107,6 @@ class SdlBackend final : public Backend {
     // On a focus gain SDL replays the modifiers the server holds as key presses; the server
     // may hold keys whose release is already queued, so such presses are not keystrokes.
     bool replayingModifiers_ = false;
-    std::unique_ptr<Speaker> speaker_ = std::make_unique<Speaker>();
 };
 
 } // namespace w16::sdl

@@ -166,6 +166,15 @@ class SpanSet {
     std::map<int, std::vector<RowSpan>> rows_;
 };
 
+// A span of one pen or brush colour under the DC's ROP2.
+void PenSpan(Painter& painter, int rop2, int y, int left, int right, uint32_t value) {
+    if (rop2 == R2_COPYPEN) {
+        painter.fill(y, left, right, value);
+        return;
+    }
+    painter.span(y, left, right, [value, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, value, d); });
+}
+
 } // namespace
 
 RasterDevice::RasterDevice(Surface& surface, POINT origin, Region visible)
@@ -235,16 +244,13 @@ void RasterDevice::polyline(const Paint& paint, const POINT* points, size_t coun
     const bool mono = surface_->isMono();
     const uint32_t ink = PixelOf(paint.pen.colour, mono), gap = PixelOf(paint.bkColour, mono);
     const int rop2 = paint.rop2;
-    auto paintWith = [&](uint32_t value) {
-        return [value, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, value, d); };
-    };
     const int width = PenWidth(paint.pen);
 
     if (width > 1) {
         SpanSet set(OffsetRectBy(clip.bounds(), -origin_.x, -origin_.y));
         for (size_t i = 1; i < count; ++i)
             TraceLine(points[i - 1], points[i], [&](int x, int y) { set.addSquare(x, y, width); });
-        set.forEachSpan([&](int y, int l, int r) { painter.span(y, l, r, paintWith(ink)); });
+        set.forEachSpan([&](int y, int l, int r) { PenSpan(painter, rop2, y, l, r, ink); });
     } else if (IsStyled(paint.pen)) {
         const std::vector<int> dashes = DashPattern(paint.pen.style);
         size_t dash = 0;
@@ -253,16 +259,15 @@ void RasterDevice::polyline(const Paint& paint, const POINT* points, size_t coun
         for (size_t i = 1; i < count; ++i)
             TraceLine(points[i - 1], points[i], [&](int x, int y) {
                 const bool on = dash % 2 == 0;
-                if (on || fillGaps) painter.span(y, x, x + 1, paintWith(on ? ink : gap));
+                if (on || fillGaps) PenSpan(painter, rop2, y, x, x + 1, on ? ink : gap);
                 if (--left == 0) {
                     dash = (dash + 1) % dashes.size();
                     left = dashes[dash];
                 }
             });
     } else {
-        const auto op = paintWith(ink);
         for (size_t i = 1; i < count; ++i)
-            TraceLine(points[i - 1], points[i], [&](int x, int y) { painter.span(y, x, x + 1, op); });
+            TraceLine(points[i - 1], points[i], [&](int x, int y) { PenSpan(painter, rop2, y, x, x + 1, ink); });
     }
     report(painter.drawn());
 }
@@ -288,6 +293,10 @@ void RasterDevice::shape(const Paint& paint, Shape kind, const RECT& rawBox, SIZ
         for (size_t i = 0; i < rows.rows.size(); ++i) {
             const RowSpan s = rows.rows[i];
             if (s.empty()) continue;
+            if (brush.isSolid()) {
+                PenSpan(painter, rop2, rows.top + static_cast<int>(i), s.left, s.right, brush.solid());
+                continue;
+            }
             painter.span(rows.top + static_cast<int>(i), s.left, s.right, [&](int x, int y, uint32_t d) {
                 uint32_t p;
                 return brush.at(x, y, true, p) ? ApplyRop2(rop2, p, d) : d;
@@ -318,18 +327,17 @@ void RasterDevice::shape(const Paint& paint, Shape kind, const RECT& rawBox, SIZ
         polyline(paint, frame, 5);
         return;
     }
-    const auto op = [ink, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, ink, d); };
     for (size_t i = 0; i < outer.rows.size(); ++i) {
         const RowSpan o = outer.rows[i];
         if (o.empty()) continue;
         const int y = outer.top + static_cast<int>(i);
         const RowSpan hole = interior.at(y);
         if (hole.empty()) {
-            painter.span(y, o.left, o.right, op);
+            PenSpan(painter, rop2, y, o.left, o.right, ink);
             continue;
         }
-        painter.span(y, o.left, hole.left, op);
-        painter.span(y, hole.right, o.right, op);
+        PenSpan(painter, rop2, y, o.left, hole.left, ink);
+        PenSpan(painter, rop2, y, hole.right, o.right, ink);
     }
     report(painter.drawn());
 }
@@ -342,7 +350,15 @@ void RasterDevice::patBlt(const Paint& paint, const RECT& rawRect, DWORD rop) {
     if (Rop3UsesPattern(code) && brush.isNull()) return;
     const Region clip = clipFor(paint);
     Painter painter(*surface_, origin_, clip);
+    // Whole spans of one value when the result does not depend on the destination.
+    std::optional<uint32_t> constant;
+    if (code == 0x00 || code == 0xFF || (code == 0xF0 && brush.isSolid()))
+        constant = ApplyRop3(code, brush.solid(), 0, 0);
     for (int y = rect.top; y < rect.bottom; ++y) {
+        if (constant) {
+            painter.fill(y, rect.left, rect.right, *constant);
+            continue;
+        }
         if (brush.isSolid()) {
             const uint32_t p = brush.solid();
             painter.span(y, rect.left, rect.right, [p, code](int, int, uint32_t d) { return ApplyRop3(code, p, 0, d); });
@@ -412,7 +428,7 @@ COLORREF RasterDevice::setPixel(const Paint& paint, POINT point, COLORREF colour
     Painter painter(*surface_, origin_, clip);
     if (!painter.visible(point.x, point.y)) return CLR_INVALID;
     const uint32_t p = PixelOf(colour, surface_->isMono());
-    painter.span(point.y, point.x, point.x + 1, [p](int, int, uint32_t) { return p; });
+    painter.fill(point.y, point.x, point.x + 1, p);
     report(painter.drawn());
     return ColourOf(p, surface_->isMono());
 }
@@ -432,8 +448,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
     const int width = run.width();
 
     auto fill = [&](const RECT& r, uint32_t value) {
-        for (int y = r.top; y < r.bottom; ++y)
-            painter.span(y, r.left, r.right, [value](int, int, uint32_t) { return value; });
+        for (int y = r.top; y < r.bottom; ++y) painter.fill(y, r.left, r.right, value);
     };
     const uint32_t bk = PixelOf(paint.bkColour, mono), ink = PixelOf(paint.textColour, mono);
     if (run.opaque)
@@ -444,7 +459,6 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
              bk);
 
     const int baseline = run.y + tm.tmAscent;
-    const auto inkOp = [ink](int, int, uint32_t) { return ink; };
     int penX = run.x;
     for (size_t i = 0; i < run.text.size(); ++i) {
         const GlyphImage& g = font.glyph(static_cast<BYTE>(run.text[i]));
@@ -459,7 +473,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
                 }
                 const int start = col;
                 while (col < g.width && RowBit(bits, col)) ++col;
-                painter.span(gy + row, gx + start, gx + col, inkOp);
+                painter.fill(gy + row, gx + start, gx + col, ink);
             }
         }
         penX += run.advances[i];

@@ -68,9 +68,9 @@ class Painter {
         });
     }
 
-  private:
-    // Calls write(surfaceY, from, to) for each part of the row inside the clip, in surface
-    // coordinates; the write needs no clipping of its own.
+    // Calls write(surfaceY, from, to) for each part of row y, left <= x < right (device
+    // coordinates), inside the clip, in surface coordinates; the write needs no clipping of
+    // its own.
     template <class Write> void clipped(int y, int left, int right, Write&& write) {
         const int sy = y + origin_.y;
         if (sy < clipBounds_.top || sy >= clipBounds_.bottom) return;
@@ -85,6 +85,8 @@ class Painter {
             write(sy, from, to);
         }
     }
+
+  private:
 
     Surface& surface_;
     POINT origin_;

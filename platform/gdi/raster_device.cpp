@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -166,6 +167,18 @@ class SpanSet {
     std::map<int, std::vector<RowSpan>> rows_;
 };
 
+// count pixels from bit `x` of a monochrome row, 0 bits as `zero` and 1 bits as `one`,
+// eight at a time from each whole byte.
+void ExpandBits(const uint8_t* bits, int x, int count, uint32_t* out, uint32_t zero, uint32_t one) {
+    const uint32_t colours[2] = {zero, one};
+    for (; count > 0 && (x & 7); --count, ++x) *out++ = colours[RowBit(bits, x)];
+    for (const uint8_t* byte = bits + (x >> 3); count >= 8; count -= 8, x += 8, out += 8, ++byte) {
+        const unsigned b = *byte;
+        for (int i = 0; i < 8; ++i) out[i] = colours[(b >> (7 - i)) & 1];
+    }
+    for (; count > 0; --count, ++x) *out++ = colours[RowBit(bits, x)];
+}
+
 // A span of one pen or brush colour under the DC's ROP2.
 void PenSpan(Painter& painter, int rop2, int y, int left, int right, uint32_t value) {
     if (rop2 == R2_COPYPEN) {
@@ -173,6 +186,35 @@ void PenSpan(Painter& painter, int rop2, int y, int left, int right, uint32_t va
         return;
     }
     painter.span(y, left, right, [value, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, value, d); });
+}
+
+// An unstretched SRCCOPY from `source` at (sLeft, sTop) to device (dLeft, dTop), row by row:
+// copies between colour surfaces, whole bytes expanded from a monochrome one.
+void CopyRows(Painter& painter, Surface& target, POINT origin, const Surface& source, int dLeft, int dTop, int sLeft,
+              int sTop, int width, int height, const FormatBridge& bridge) {
+    const bool expand = source.isMono() && !target.isMono();
+    for (int j = 0; j < height; ++j) {
+        const int sy = sTop + j;
+        if (sy < 0 || sy >= source.height()) continue;
+        painter.clipped(dTop + j, dLeft, dLeft + width, [&](int ty, int from, int to) {
+            // Columns beyond the source are left as they are.
+            int sx = sLeft + (from - origin.x - dLeft);
+            if (sx < 0) {
+                from -= sx;
+                sx = 0;
+            }
+            to = std::min(to, from + source.width() - sx);
+            if (from >= to) return;
+            if (expand) {
+                ExpandBits(source.row(sy), sx, to - from, target.colourRow(ty) + from, bridge.zero, bridge.one);
+            } else if (!source.isMono()) {
+                std::memcpy(target.colourRow(ty) + from, source.colourRow(sy) + sx,
+                            static_cast<size_t>(to - from) * 4);
+            } else {
+                for (int x = from; x < to; ++x, ++sx) target.set(x, ty, source.get(sx, sy));
+            }
+        });
+    }
 }
 
 } // namespace
@@ -405,6 +447,11 @@ void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSourc
                               PixelOf(paint.bkColour, mono), PixelOf(src.bkColour, false)};
     const Region clip = clipFor(paint);
     Painter painter(*surface_, origin_, clip);
+    if (code == 0xCC && dw == sw && dh == sh && !flipX && !flipY && !(mono && !source->isMono())) {
+        CopyRows(painter, *surface_, origin_, *source, dLeft, dTop, sLeft, sTop, dw, dh, bridge);
+        report(painter.drawn());
+        return;
+    }
     for (int j = 0; j < dh; ++j) {
         const int sy = needsSource ? sTop + sample(j, dh, sh, flipY) : 0;
         if (needsSource && (sy < 0 || sy >= source->height())) continue;

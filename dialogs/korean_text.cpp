@@ -1,5 +1,6 @@
 #include "dialogs/korean_text.h"
 
+#include "dialogs/dialog_paint.h"
 #include "gdi.h"
 #include "kernel.h"
 #include "state/globals.h"
@@ -71,9 +72,9 @@ BOOL TextDialogMessage(HWND dialog, UINT message, WPARAM wParam, TextBlock& bloc
                        COLORREF colour) {
     switch (message) {
     case WM_PAINT:
+        PaintDialogItself(dialog);
         PaintTextArea(GetDlgItem(dialog, ID_TEXT_AREA), block.text, colour);
-        // The dialog paints itself as usual.
-        return FALSE;
+        return TRUE;
     case WM_COMMAND:
         if (wParam != IDOK) return FALSE;
         CloseTextBlock(block);

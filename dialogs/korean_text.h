@@ -28,8 +28,8 @@ void CloseTextBlock(TextBlock& block);
 // The text in colour on white over window's client area, through a device context of the
 // window; a null text leaves the area blank.
 void PAINTBOXTEXT(HWND window, LPCSTR text, COLORREF colour);
-// The same inside BeginPaint and EndPaint of the area, for a dialog's WM_PAINT: the area's
-// own paint is then done and does not wipe the text.
+// The same inside BeginPaint and EndPaint of the area, for a dialog's WM_PAINT after the
+// dialog's own: the area's paint is then done and does not wipe the text.
 void PaintTextArea(HWND area, LPCSTR text, COLORREF colour);
 
 // The paint and the OK of a dialog that shows the block's text in colour in its area 31000

@@ -2,6 +2,7 @@
 
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/day_advice.h"
 #include "hangul/readfonts.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
@@ -69,6 +70,7 @@ void ResetProgram() {
     ResetCommands();
     ResetMarkerState();
     ResetDateDialogs();
+    ResetDayAdvice();
     ResetSettingsState();
     ResetHangul();
 }

@@ -35,7 +35,7 @@ TEST_F(Program, ThePartnerHelpShowsItsTextInMagentaAndOnlyOkClosesIt) {
         [&] {
             HWND help = Dialog("Partner's Help");
             ASSERT_NE(help, 0);
-            EXPECT_TRUE(ShowsText(backend, GetDlgItem(help, 31000), 200, RGB(255, 0, 255)));
+            EXPECT_TRUE(ShowsString(backend, GetDlgItem(help, 31000), 200, RGB(255, 0, 255)));
             ASSERT_TRUE(backend.saveWindow(help, PngPath("partner-help.png")));
             Press(VK_ESCAPE);
         },

@@ -35,11 +35,8 @@ uint32_t Rgb(COLORREF c) {
 
 } // namespace
 
-::testing::AssertionResult ShowsText(w16::TestDesktop& desktop, HWND area, UINT id,
+::testing::AssertionResult ShowsText(w16::TestDesktop& desktop, HWND area, const char* text,
                                      COLORREF colour) {
-    char text[3000];
-    if (LoadString(hInst, id, text, sizeof text) == 0)
-        return ::testing::AssertionFailure() << "no string " << id;
     RECT client;
     GetClientRect(area, &client);
     HDC screen = GetDC(0);
@@ -63,8 +60,16 @@ uint32_t Rgb(COLORREF c) {
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(0, screen);
-    if (!inked) return ::testing::AssertionFailure() << "string " << id << " draws nothing";
-    return result << " from string " << id;
+    if (!inked) return ::testing::AssertionFailure() << "the text draws nothing";
+    return result;
+}
+
+::testing::AssertionResult ShowsString(w16::TestDesktop& desktop, HWND area, UINT id,
+                                       COLORREF colour) {
+    char text[3000];
+    if (LoadString(hInst, id, text, sizeof text) == 0)
+        return ::testing::AssertionFailure() << "no string " << id;
+    return ShowsText(desktop, area, text, colour) << " (string " << id << ")";
 }
 
 ::testing::AssertionResult IsBlank(w16::TestDesktop& desktop, HWND area) {

@@ -10,9 +10,12 @@
 
 namespace apptest {
 
-// The area shows string id in colour on white, drawn from (5, 5) inside its client area.
-::testing::AssertionResult ShowsText(w16::TestDesktop& desktop, HWND area, UINT id,
+// The area shows text in colour on white, drawn from (5, 5) inside its client area.
+::testing::AssertionResult ShowsText(w16::TestDesktop& desktop, HWND area, const char* text,
                                      COLORREF colour);
+// The same for string id of the string table.
+::testing::AssertionResult ShowsString(w16::TestDesktop& desktop, HWND area, UINT id,
+                                       COLORREF colour);
 // The area is white all over.
 ::testing::AssertionResult IsBlank(w16::TestDesktop& desktop, HWND area);
 

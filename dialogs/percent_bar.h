@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "wintypes.h"
+#include "gdi.h"
 
 // The bar's right edge within area (a client rectangle, left 0): the full width at 100,
 // else (width + 1) / (100.0 / percent) truncated. 0 at 0 percent, where nothing is drawn.

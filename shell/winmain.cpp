@@ -4,6 +4,7 @@
 #include "dialogs/date_dialogs.h"
 #include "dialogs/day_advice.h"
 #include "hangul/readfonts.h"
+#include "print/print_job.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"
@@ -72,5 +73,6 @@ void ResetProgram() {
     ResetDateDialogs();
     ResetDayAdvice();
     ResetSettingsState();
+    ResetPrintState();
     ResetHangul();
 }

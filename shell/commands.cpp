@@ -1,11 +1,15 @@
 #include "shell/commands.h"
 
 #include "curves/toolbox.h"
+#include "dialogs/colour_dialog.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/partner_dialog.h"
+#include "dialogs/setting_dialog.h"
 #include "resources/resource_ids.h"
 #include "state/curve_data.h"
 #include "state/curve_windows.h"
 #include "state/dialog_box.h"
+#include "state/globals.h"
 #include "state/registry.h"
 #include "state/repaint.h"
 
@@ -58,6 +62,16 @@ LRESULT DOCOMMAND(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case IDM_EXIT:
         SendMessage(frame, WM_CLOSE, 0, 0);
+        return 0;
+    case IDM_PARTNER:
+        if (OPENDIALOGBOX(PARTNERDLG, "Partner", frame)) PartFlag = 1;
+        return 0;
+    case IDM_COLOR:
+        OPENDIALOGBOX(COLORCTRLDLG, "ColorCtrl", frame);
+        return 0;
+    case IDM_SETTING:
+        OPENDIALOGBOX(SETTINGDLG, "Setting", frame);
+        REPAINTALLMDIWINDOW();
         return 0;
     case IDM_CASCADE:
         SendMessage(hWndClient, WM_MDICASCADE, 0, 0);

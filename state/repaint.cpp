@@ -1,6 +1,7 @@
 #include "state/repaint.h"
 
 #include "state/curve_windows.h"
+#include "state/objects.h"
 #include "state/registry.h"
 #include "user.h"
 
@@ -42,4 +43,12 @@ void REPAINTBK() {
         SendMessage(slot.hwnd, WM_REPAINTAREA, 0, 0);
         SendMessage(slot.hwnd, WM_REDRAWCURVE, 1, 0);
     }
+}
+
+// The status panel has painted once while it was made; it repaints when its brush changed.
+void MatchBackgrounds(HWND curveWindow) {
+    SetClassWord(curveWindow, GCW_HBRBACKGROUND, BioFrame);
+    SetClassWord(GetDlgItem(curveWindow, ID_SCREEN), GCW_HBRBACKGROUND, ScreenBrush());
+    HWND panel = GetDlgItem(curveWindow, ID_STATE);
+    if (SetClassWord(panel, GCW_HBRBACKGROUND, BioState) != BioState) REPAINTALLAREA(panel);
 }

@@ -6,3 +6,8 @@ int16_t PercentBarLength(RECT area, int16_t percent) {
     if (percent >= 100) return static_cast<int16_t>(width);
     return static_cast<int16_t>((width + 1) / (100.0 / percent));
 }
+
+void PERCENTBOX(HDC dc, RECT area, int16_t percent) {
+    if (percent == 0) return;
+    Rectangle(dc, area.left, area.top, PercentBarLength(area, percent), area.bottom);
+}

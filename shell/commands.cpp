@@ -5,6 +5,8 @@
 #include "dialogs/date_dialogs.h"
 #include "dialogs/partner_dialog.h"
 #include "dialogs/setting_dialog.h"
+#include "print/print_job.h"
+#include "print/printer_setup.h"
 #include "resources/resource_ids.h"
 #include "state/curve_data.h"
 #include "state/curve_windows.h"
@@ -59,6 +61,12 @@ LRESULT DOCOMMAND(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case IDM_BIRTHDAY:
         NewBirthday(frame);
+        return 0;
+    case IDM_PRINT:
+        PrintCommand(frame);
+        return 0;
+    case IDM_PRINTERSETUP:
+        OPENDIALOGBOX(PRINTSETUPDLG, "SetupPrinter", frame);
         return 0;
     case IDM_EXIT:
         SendMessage(frame, WM_CLOSE, 0, 0);

@@ -3,6 +3,7 @@
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
 #include "hangul/readfonts.h"
+#include "print/print_job.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"
@@ -64,5 +65,6 @@ void ResetProgram() {
     ResetMarkerState();
     ResetDateDialogs();
     ResetSettingsState();
+    ResetPrintState();
     ResetHangul();
 }

@@ -8,7 +8,6 @@
 #include "platform/user/window.h"
 #include "platform/user/mdi/mdi.h"
 #include "platform/user/menus/menu.h"
-#include "platform/user/menus/menu_keys.h"
 #include "platform/user/menus/track.h"
 
 namespace w16::user {
@@ -45,7 +44,6 @@ void w16::ResetUser() {
     resetCursor();
     menus::ResetMenus();
     menus::resetTracking();
-    menus::resetMenuKeys();
     mdi::ResetMdi();
     resetFocus();
     resetSysColorBrushes();

@@ -50,7 +50,6 @@ class HeadlessBackend : public Backend {
     void setTitle(HostWindow window, const std::string& title) override;
     void setIcon(HostWindow window, const Surface& icon, const Surface& mask) override;
     void present(HostWindow window, const Surface& surface, const Region& dirty) override;
-    void setHitTestHook(HitTestHook hook) override { hitTest_ = std::move(hook); }
     bool pollEvent(BackendEvent& event) override;
     bool waitEvent(BackendEvent& event, DWORD timeoutMs) override;
     POINT cursorPos() const override { return cursor_; }
@@ -104,7 +103,6 @@ class HeadlessBackend : public Backend {
     const Host* host(HostWindow window) const;
     // Host windows bottom to top.
     std::vector<HostWindow> stacking() const { return order_; }
-    const HitTestHook& hitTestHook() const { return hitTest_; }
 
   private:
     void push(BackendEvent event);
@@ -120,7 +118,6 @@ class HeadlessBackend : public Backend {
     std::deque<BackendEvent> events_;
     std::string clipboard_;
     std::function<void()> idle_;
-    HitTestHook hitTest_;
     POINT cursor_{};
     bool clipped_ = false;
     RECT clip_{};

@@ -2,8 +2,8 @@
 
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
-#include "platform/backend/sdl/transient.h"
 #include "platform/backend/sdl/upscale.h"
+#include "platform/backend/sdl/x11.h"
 #include "platform/backend/sdl/xerrors.h"
 #include "platform/backend/text.h"
 #include "platform/gdi/region.h"
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,10 +19,6 @@
 namespace w16::sdl {
 
 namespace {
-
-// Windows' defaults: the double-click time and the double-click rectangle's half size.
-constexpr DWORD kDoubleClickMs = 500;
-constexpr int kDoubleClickSlop = 2;
 
 int FloorDiv(int value, int divisor) {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
@@ -77,7 +72,6 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyWindow(host.window);
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
-    speaker_.reset();
     SDL_Quit();
 }
 
@@ -102,7 +96,6 @@ HostWindow SdlBackend::createWindow(const RECT& screenRect, HostWindow owner) {
     SDL_Window* window = SDL_CreateWindow("", screenRect.left * scale_, screenRect.top * scale_,
                                           width * scale_, height * scale_, flags);
     if (!window) return 0;
-    SDL_SetWindowHitTest(window, &SdlBackend::hitTest, this);
     if (Host* ownerHost = find(owner)) KeepAboveOwner(window, ownerHost->window);
     const HostWindow id = SDL_GetWindowID(window);
     hosts_[id] = Host{window, screenRect, owner, false};
@@ -215,49 +208,6 @@ void SdlBackend::show(Host& host, const Region& part) {
         SDL_UpdateWindowSurfaceRects(host.window, updated.data(), static_cast<int>(updated.size()));
 }
 
-void SdlBackend::setHitTestHook(HitTestHook hook) {
-    hitTestHook_ = std::move(hook);
-}
-
-SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point, void* self) {
-    auto* backend = static_cast<SdlBackend*>(self);
-    if (!backend->hitTestHook_) return SDL_HITTEST_NORMAL;
-    const HostWindow id = SDL_GetWindowID(window);
-    const POINT logical{Clamp16(FloorDiv(point->x, backend->scale_)),
-                        Clamp16(FloorDiv(point->y, backend->scale_))};
-    const int code = backend->hitTestHook_(id, logical);
-    backend->lastAsked_ = {id, backend->toScreen(id, point->x, point->y), code,
-                           backend->milliseconds()};
-    return HitTestForHost(code);
-}
-
-// The host keeps the presses on a caption to itself, so a double-click there, which maximizes
-// or restores in Windows, is handed on as the two clicks it was.
-bool SdlBackend::hostTookPress(HostWindow window, BackendEvent& event) {
-    const HostPress press = lastAsked_;
-    const HostPress before = lastTaken_;
-    lastTaken_ = press;
-    const bool doubleClick = press.window == window && press.code == HTCAPTION &&
-                             before.window == window && before.code == HTCAPTION &&
-                             press.time - before.time <= kDoubleClickMs &&
-                             std::abs(press.point.x - before.point.x) <= kDoubleClickSlop &&
-                             std::abs(press.point.y - before.point.y) <= kDoubleClickSlop;
-    if (!doubleClick) return false;
-    lastTaken_ = {};
-    BackendEvent click;
-    click.window = window;
-    click.time = press.time;
-    click.point = press.point;
-    for (auto kind : {BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp,
-                      BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp}) {
-        click.kind = kind;
-        pending_.push_back(click);
-    }
-    event = pending_.front();
-    pending_.pop_front();
-    return true;
-}
-
 bool SdlBackend::pollEvent(BackendEvent& event) {
     if (!pending_.empty()) {
         event = pending_.front();
@@ -293,18 +243,17 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     case SDL_MOUSEMOTION:
         event.kind = BackendEvent::Kind::MouseMove;
         event.window = sdl.motion.windowID;
-        event.point = toScreen(sdl.motion.windowID, sdl.motion.x, sdl.motion.y);
+        event.point = keepInsideClip(mousePoint(sdl.motion.windowID, sdl.motion.x, sdl.motion.y));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const std::optional<MouseButton> button = ButtonFromSdl(sdl.button.button);
         if (!button) return false;
-        if (sdl.type == SDL_MOUSEBUTTONDOWN) lastTaken_ = {}; // a click of ours comes between
         event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Kind::ButtonDown
                                                      : BackendEvent::Kind::ButtonUp;
         event.window = sdl.button.windowID;
         event.button = *button;
-        event.point = toScreen(sdl.button.windowID, sdl.button.x, sdl.button.y);
+        event.point = mousePoint(sdl.button.windowID, sdl.button.x, sdl.button.y);
         return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -396,7 +345,6 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         event.kind = BackendEvent::Kind::FocusLost;
         return true;
     case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
-    case SDL_WINDOWEVENT_HIT_TEST: return hostTookPress(sdl.windowID, event);
     default: return false;
     }
 }
@@ -417,6 +365,12 @@ POINT SdlBackend::toScreen(HostWindow window, int x, int y) const {
     if (found == hosts_.end()) return cursorPos();
     return {Clamp16(found->second.rect.left + FloorDiv(x, scale_)),
             Clamp16(found->second.rect.top + FloorDiv(y, scale_))};
+}
+
+// A window being moved under the pointer may not be where the event's window coordinates
+// assumed, so a captured mouse reads the pointer's place on the screen itself.
+POINT SdlBackend::mousePoint(HostWindow window, int x, int y) const {
+    return captured_ ? cursorPos() : toScreen(window, x, y);
 }
 
 RECT SdlBackend::hostRect(const Host& host) const {
@@ -440,14 +394,19 @@ void SdlBackend::setCursorPos(POINT screenPoint) {
 }
 
 void SdlBackend::clipCursor(const RECT* screenRect) {
-    clipped_ = screenRect != nullptr && !IsEmptyRect(*screenRect);
-    if (clipped_) clip_ = *screenRect;
+    clipped_ = screenRect != nullptr;
+    if (clipped_) clip_ = ReachableRect(*screenRect);
     applyClip();
-    if (!clipped_) return;
-    const POINT now = cursorPos();
-    const POINT inside{std::clamp(now.x, clip_.left, static_cast<int16_t>(clip_.right - 1)),
-                       std::clamp(now.y, clip_.top, static_cast<int16_t>(clip_.bottom - 1))};
-    if (inside.x != now.x || inside.y != now.y) setCursorPos(inside);
+    if (clipped_) keepInsideClip(cursorPos());
+}
+
+// The host's confinement holds back the hand's motion only; a pointer that got out all the
+// same (warped by another program, moved while no window of ours had the focus) is put back.
+POINT SdlBackend::keepInsideClip(POINT pointer) {
+    if (!clipped_) return pointer;
+    const POINT inside = ClampIntoRect(pointer, clip_);
+    if (inside.x != pointer.x || inside.y != pointer.y) setCursorPos(inside);
+    return inside;
 }
 
 // The host confines the cursor only within a focused window, so each window gets the part of
@@ -474,6 +433,7 @@ void SdlBackend::setCursorShape(CursorShape shape) {
 }
 
 void SdlBackend::captureMouse(bool captured) {
+    captured_ = captured;
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
@@ -488,8 +448,9 @@ std::string SdlBackend::clipboardText() {
     return text;
 }
 
-void SdlBackend::beep(UINT type) {
-    speaker_->beep(type);
+void SdlBackend::beep(UINT) {
+    // Windows 3.1 without a sound driver has one beep for every type.
+    if (!hosts_.empty()) RingBell(hosts_.begin()->second.window);
 }
 
 DWORD SdlBackend::milliseconds() const {

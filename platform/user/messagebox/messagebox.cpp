@@ -93,6 +93,15 @@ HWND makeControl(HWND dialog, const char* cls, const char* text, DWORD style, co
     return control;
 }
 
+// Centred on the window it belongs to (the screen when none), and wholly on the screen.
+POINT centredOnOwner(HWND owner, SIZE size) {
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT around{0, 0, screen.cx, screen.cy};
+    if (owner) GetWindowRect(owner, &around);
+    const POINT wanted{s16((around.left + around.right - size.cx) / 2), s16((around.top + around.bottom - size.cy) / 2)};
+    return dialogs::keepOnScreen(wanted, size, screen);
+}
+
 BOOL initialise(HWND dialog, Request& request) {
     HDC dc = GetDC(dialog);
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
@@ -122,9 +131,9 @@ BOOL initialise(HWND dialog, Request& request) {
     RECT frame = {0, 0, l.client.cx, l.client.cy};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLong(dialog, GWL_EXSTYLE)));
-    int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(dialog, 0, s16((GetSystemMetrics(SM_CXSCREEN) - width) / 2), s16((GetSystemMetrics(SM_CYSCREEN) - height) / 2),
-                 s16(width), s16(height), SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size{s16(frame.right - frame.left), s16(frame.bottom - frame.top)};
+    const POINT at = centredOnOwner(GetWindow(dialog, GW_OWNER), size);
+    SetWindowPos(dialog, 0, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowLong(dialog, DWL_USER, static_cast<LONG>(PtrToFar(&request)));
     if (focus) dialogs::focusControl(dialog, focus);
     return FALSE;

@@ -1,5 +1,7 @@
 #include "state/repaint.h"
 
+#include <initializer_list>
+
 #include "state/curve_windows.h"
 #include "state/objects.h"
 #include "state/registry.h"
@@ -45,10 +47,14 @@ void REPAINTBK() {
     }
 }
 
-// The status panel has painted once while it was made; it repaints when its brush changed.
+// The window may have painted already while it was made.
 void MatchBackgrounds(HWND curveWindow) {
-    SetClassWord(curveWindow, GCW_HBRBACKGROUND, BioFrame);
-    SetClassWord(GetDlgItem(curveWindow, ID_SCREEN), GCW_HBRBACKGROUND, ScreenBrush());
+    HWND screen = GetDlgItem(curveWindow, ID_SCREEN);
     HWND panel = GetDlgItem(curveWindow, ID_STATE);
-    if (SetClassWord(panel, GCW_HBRBACKGROUND, BioState) != BioState) REPAINTALLAREA(panel);
+    const WORD frameWas = SetClassWord(curveWindow, GCW_HBRBACKGROUND, BioFrame);
+    const WORD screenWas = SetClassWord(screen, GCW_HBRBACKGROUND, ScreenBrush());
+    const WORD panelWas = SetClassWord(panel, GCW_HBRBACKGROUND, BioState);
+    if (frameWas == BioFrame && screenWas == ScreenBrush() && panelWas == BioState) return;
+    for (HWND hwnd : {curveWindow, screen, panel})
+        REPAINTALLAREA(hwnd);
 }

@@ -42,16 +42,6 @@ class PartnerDialog : public Program {
             if (slot.hwnd && (slot.kind & KIND_PARTNER)) ++count;
         return count;
     }
-    WORD KindOfTitle(const char* title) const { return KindOf(Curve(title)); }
-    // Whether any pixel of the curve screen has this colour.
-    bool ScreenShows(HWND curve, COLORREF colour) {
-        RECT area;
-        GetClientRect(Screen(curve), &area);
-        for (int y = 0; y < area.bottom; ++y)
-            for (int x = 0; x < area.right; ++x)
-                if (ScreenPixel(Screen(curve), x, y) == Px(colour)) return true;
-        return false;
-    }
     static WORD FreeGdiHandles() { return LOWORD(GetHeapSpaces(GetModuleHandle("GDI"))); }
 };
 
@@ -81,7 +71,7 @@ TEST_F(PartnerDialog, APartnerOpensTheComparisonWindowAndASecondOneRetargetsIt) 
                 EXPECT_EQ(KindOf(first), KIND_FEELING | KIND_PARTNER);
                 EXPECT_EQ(PartFlag, 1);
                 EXPECT_EQ(part.birthday, (YMD{1990, 5, 24}));
-                EXPECT_TRUE(ScreenShows(first, COLORs[13])) << "the partner curve in light magenta";
+                EXPECT_TRUE(Shows(Screen(first), COLORs[13])) << "the partner curve in light magenta";
                 EXPECT_EQ(Curve("Partner-Curve"), 0) << "the partner's own curves were not asked for";
                 Menu("ap");
             },
@@ -97,8 +87,8 @@ TEST_F(PartnerDialog, APartnerOpensTheComparisonWindowAndASecondOneRetargetsIt) 
                 EXPECT_EQ(KindOf(first), KIND_INTELLECT | KIND_PARTNER);
                 EXPECT_EQ(part.curve, 2);
                 EXPECT_EQ(part.color, 14);
-                EXPECT_TRUE(ScreenShows(first, COLORs[14]));
-                EXPECT_FALSE(ScreenShows(first, COLORs[13])) << "no curve is left in the old pen";
+                EXPECT_TRUE(Shows(Screen(first), COLORs[14]));
+                EXPECT_FALSE(Shows(Screen(first), COLORs[13])) << "no curve is left in the old pen";
             },
         });
     EXPECT_EQ(IniValue("Biorhythm", "PartnerBirthday"), "1990,05,24");

@@ -3,6 +3,7 @@
 #include "dialogs/choice_lists.h"
 #include "dialogs/date_boxes.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/partner_help.h"
 #include "state/curve_data.h"
 #include "state/curve_windows.h"
 #include "state/dialog_box.h"
@@ -55,7 +56,10 @@ BOOL AcceptPartner(HWND dialog) {
 }
 
 void OpenPartnerHelp(HWND dialog) {
-    if (!UseHangulFlag) NOTOPENWINDOW(dialog);
+    if (UseHangulFlag)
+        OPENDIALOGBOX(PARTHELPDLG, "DayInform", dialog);
+    else
+        NOTOPENWINDOW(dialog);
 }
 
 } // namespace

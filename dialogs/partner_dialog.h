@@ -2,7 +2,8 @@
 // and the colour of the partner's curve; on OK it opens or retargets the comparison window.
 //
 // Implements: PARTNERDLG.
-// Leaves out: the harmony figures (state/harmony.h) and the partner help dialog.
+// Leaves out: the harmony figures (state/harmony.h) and the partner help dialog
+// (partner_help.h), which its Help button opens.
 #pragma once
 
 #include "user.h"

@@ -1,8 +1,11 @@
 #include "shell/commands.h"
 
 #include "curves/toolbox.h"
+#include "dialogs/about_box.h"
 #include "dialogs/colour_dialog.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/help_dialog.h"
+#include "dialogs/information.h"
 #include "dialogs/partner_dialog.h"
 #include "dialogs/setting_dialog.h"
 #include "print/print_job.h"
@@ -37,6 +40,13 @@ void NewBirthday(HWND frame) {
     REPAINTALLMDIWINDOW();
 }
 
+void OpenHelp(HWND frame) {
+    if (UseHangulFlag)
+        OPENDIALOGBOX(HELPBIODLG, "HelpBio", frame);
+    else
+        NOTOPENWINDOW(frame);
+}
+
 void ToggleToolbox(HWND frame) {
     HMENU control = GetSubMenu(GetMenu(frame), CONTROL_MENU);
     if (ToolShown == 1) {
@@ -61,6 +71,15 @@ LRESULT DOCOMMAND(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case IDM_BIRTHDAY:
         NewBirthday(frame);
+        return 0;
+    case IDM_INFORMATION:
+        OPENDIALOGBOX(INFORMDLG, "Inform", frame);
+        return 0;
+    case IDM_CONTENTS:
+        OpenHelp(frame);
+        return 0;
+    case IDM_ABOUT:
+        OPENDIALOGBOX(ABOUTBIORHYTHM, "AboutBioDlg", frame);
         return 0;
     case IDM_PRINT:
         PrintCommand(frame);

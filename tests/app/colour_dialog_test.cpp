@@ -42,6 +42,9 @@ TEST_F(ColourDialog, TheBarsStepByTheirKeysWithinTheRangeAndTheSampleFollows) {
         [&] { Menu("tc"); },
         [&] {
             ASSERT_NE(Box(), 0);
+            std::string path = PngPath("colour_dialog.png");
+            ASSERT_TRUE(backend.saveWindow(Box(), path));
+            std::printf("Colour dialog: %s\n", path.c_str());
             EXPECT_TRUE(Checked(5000)) << "the body is edited first";
             EXPECT_EQ(Shown(), BodyColor);
             EXPECT_EQ(Middle(5020), Px(BodyColor)) << "the sample";

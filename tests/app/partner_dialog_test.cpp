@@ -59,6 +59,9 @@ TEST_F(PartnerDialog, APartnerOpensTheComparisonWindowAndASecondOneRetargetsIt) 
             [&] {
                 HWND dialog = Box();
                 ASSERT_NE(dialog, 0);
+                std::string path = PngPath("partner_dialog.png");
+                ASSERT_TRUE(backend.saveWindow(dialog, path));
+                std::printf("Partner dialog: %s\n", path.c_str());
                 EXPECT_EQ(SendDlgItemMessage(dialog, 5040, CB_GETCURSEL, 0, 0), 1)
                     << "the stored compared curve is feeling";
                 EXPECT_EQ(SendDlgItemMessage(dialog, 5041, CB_GETCURSEL, 0, 0), 13);

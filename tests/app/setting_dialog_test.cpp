@@ -3,10 +3,14 @@
 // the Hangul font switched off and on, and Escape that does nothing.
 #include "tests/app/program_fixture.h"
 
+#include <cstring>
+
 #include "gdi.h"
+#include "hangul/readfonts.h"
 #include "state/globals.h"
 #include "state/name_tables.h"
 #include "state/objects.h"
+#include "tests/app/text_area.h"
 
 namespace apptest {
 namespace {
@@ -26,6 +30,15 @@ class SettingDialog : public Program {
         LOGPEN pen{};
         GetObject(syspen, sizeof pen, &pen);
         return pen.lopnColor;
+    }
+    std::vector<uint32_t> Pixels(HWND hwnd) {
+        RECT area;
+        GetClientRect(hwnd, &area);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < area.bottom; ++y)
+            for (int x = 0; x < area.right; ++x)
+                pixels.push_back(ScreenPixel(hwnd, x, y));
+        return pixels;
     }
     void ExpectLook(const char* title, COLORREF screen, COLORREF frame, COLORREF panel) {
         HWND curve = Curve(title);
@@ -171,6 +184,44 @@ TEST_F(SettingDialog, TheHangulFontIsReleasedWhenSwitchedOffAndFoundAgainWhenOn)
         },
     });
     EXPECT_EQ(IniValue("Biorhythm", "UseHangul"), "1,1");
+}
+
+TEST_F(SettingDialog, AnotherHangulSetRedrawsTheKoreanTextsFromTheSameFile) {
+    WriteIni(std::string(STORED) + "UseHangul=1,0\n");
+    const char* const sets[] = {"myungjo", "gothic", "saemul"};
+    std::vector<std::vector<uint32_t>> texts;
+    std::string fontPath;
+    std::vector<Step> steps;
+    for (int set = 0; set < 3; ++set) {
+        steps.push_back([&] { Menu("ap"); });
+        steps.push_back([&] { Press('H', w16::ModAlt); });
+        steps.push_back([&, set] {
+            HWND help = Dialog("Partner's Help");
+            ASSERT_NE(help, 0);
+            EXPECT_EQ(HangulFont, set);
+            if (set == 0) fontPath = HanDir;
+            EXPECT_EQ(fontPath, HanDir) << "registered again from the file found at start";
+            HWND area = GetDlgItem(help, 31000);
+            EXPECT_TRUE(ShowsString(backend, area, 200, RGB(255, 0, 255))) << sets[set];
+            texts.push_back(Pixels(area));
+            std::string path = PngPath(std::string("partner_help_") + sets[set] + ".png");
+            ASSERT_TRUE(backend.saveWindow(help, path));
+            std::printf("Partner help in %s: %s\n", sets[set], path.c_str());
+            Press(VK_RETURN);
+        });
+        steps.push_back([&] { Press(VK_ESCAPE); });
+        steps.push_back([&] { Menu("ts"); });
+        steps.push_back([&] {
+            SetFocus(GetDlgItem(Box(), 5027));
+            Press(VK_DOWN);
+        });
+        steps.push_back([&] { Press(VK_RETURN); });
+    }
+    Run(steps);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0], texts[1]);
+    EXPECT_NE(texts[1], texts[2]);
+    EXPECT_NE(texts[0], texts[2]);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "gdi.h"
 #include "hangul/harmonytexts.h"
 #include "state/curve_data.h"
+#include "state/curve_windows.h"
 #include "state/globals.h"
 #include "state/name_tables.h"
 #include "state/registry.h"
@@ -169,6 +170,27 @@ TEST_F(InfoDialogs, TheAdviceOfTheDayUnderTheMarkerOfTheAllCurvesWindow) {
             Press(VK_RETURN);
         },
         [&] { EXPECT_EQ(Dialog("Date Information - 1993.05.20 Thu"), 0); },
+    });
+}
+
+TEST_F(InfoDialogs, ThePartnersAllCurvesWindowAdvisesFromThePartnersCurves) {
+    Start({
+        [&] {
+            PartFlag = 1;
+            SETPARTNERCURVE();
+            MAKEBIOWINDOW("Partner-Curve", KIND_ALL | KIND_PARTNERDATA);
+        },
+        [&] {
+            ASSERT_NE(GETDAYINFO(5, PData), GETDAYINFO(5, Data)) << "the two must differ here";
+            Click(Marker("Partner-Curve"), 5, 10, w16::MouseButton::Right);
+        },
+        [&] {
+            HWND advice = Dialog("Date Information - 1993.05.17 Mon");
+            ASSERT_NE(advice, 0);
+            const UINT text = 100 + static_cast<UINT>(GETDAYINFO(5, PData));
+            EXPECT_TRUE(ShowsString(backend, GetDlgItem(advice, 31000), text, RGB(0, 128, 0)));
+            Press(VK_RETURN);
+        },
     });
 }
 

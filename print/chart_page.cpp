@@ -86,64 +86,6 @@ void PrintDangerDays(ChartCanvas& canvas, const ChartPage& page, int y) {
     }
 }
 
-} // namespace
-
-int16_t PrintChartTexts(ChartCanvas& canvas, const ChartPage& page, LegendPlace& legend) {
-    const ChartLayout& layout = page.layout;
-    const int boxWidth = page.box.pboxHorz;
-    const int16_t left = page.box.pleftX;
-    const TotalDays calendar;
-
-    SelectChartFont(canvas, page, TITLE_FONT);
-    const int titleHeight = canvas.LineHeight();
-    const int y0 = static_cast<int32_t>(page.ptCY) * layout.titlePos / 100;
-    canvas.Text(static_cast<int16_t>(boxWidth / 2 + left - Width(canvas, "Biorhythm") / 2),
-                static_cast<int16_t>(y0), "Biorhythm");
-    canvas.Progress(5);
-    const int y1 = y0 + titleHeight * layout.infoTextPos1;
-
-    SelectChartFont(canvas, page, SMALL_FONT);
-    const int smallHeight = PrintLegend(canvas, page, y1, legend);
-    const int y2 = y1 + static_cast<int>(smallHeight * layout.bioBoxPos) + smallHeight;
-    legend.pxxxY = static_cast<int16_t>(legend.pxxxY - y2);
-
-    const std::string forecast = DateText("%04d. %02d. %02d", page.predictionDay);
-    const auto y3 = static_cast<int16_t>(y2 + page.box.pboxVert +
-                                         smallHeight / DateGapDivisor(layout.infoTextPos2) + 1);
-    canvas.Text(UnderDayLine(canvas, page, 5, forecast), y3, forecast);
-    canvas.Progress(15);
-    for (int k = 10; k <= 25; k += 5) {
-        const YMD date = calendar.getDay(page.predictionDay, static_cast<int16_t>(k - 5));
-        const std::string number = Format("%02d", date.day);
-        canvas.Text(UnderDayLine(canvas, page, k, number), y3, number);
-    }
-    int y4 = y3 + smallHeight;
-    canvas.Progress(20);
-
-    SelectChartFont(canvas, page, NORMAL_FONT);
-    const int normalHeight = canvas.LineHeight();
-    y4 += normalHeight * layout.textPosition;
-    const auto valuesX = static_cast<int16_t>(
-        left + std::max(Width(canvas, "- Your Birthday"), Width(canvas, "- Forecast Days")));
-    canvas.Text(left, static_cast<int16_t>(y4), "- Your Birthday");
-    canvas.Text(valuesX, static_cast<int16_t>(y4), DateText(" : %04d. %02d. %02d", page.birthDay));
-    canvas.Progress(25);
-    const int y5 = y4 + static_cast<int>(normalHeight * layout.textGap[0]);
-    const YMD lastDay = calendar.getDay(page.predictionDay, 25);
-    canvas.Text(left, static_cast<int16_t>(y5), "- Forecast Days");
-    canvas.Text(valuesX, static_cast<int16_t>(y5),
-                Format(" : %04d. %02d. %02d  -  %04d. %02d. %02d", page.predictionDay.year,
-                       page.predictionDay.month, page.predictionDay.day, lastDay.year,
-                       lastDay.month, lastDay.day));
-    PrintDangerDays(canvas, page, y5 + static_cast<int>(normalHeight * layout.textGap[1]));
-
-    canvas.ReleaseFonts();
-    canvas.Progress(30);
-    return static_cast<int16_t>(y2);
-}
-
-namespace {
-
 // Frame, zero line, forecast-day line, day ticks and the grid, in box coordinates.
 void PrintChartBox(ChartCanvas& canvas, const ChartPage& page) {
     const int16_t width = page.box.pboxHorz;
@@ -221,6 +163,60 @@ void PrintMarks(ChartCanvas& canvas, const ChartPage& page, Rhythm rhythm, MarkS
 }
 
 } // namespace
+
+int16_t PrintChartTexts(ChartCanvas& canvas, const ChartPage& page, LegendPlace& legend) {
+    const ChartLayout& layout = page.layout;
+    const int boxWidth = page.box.pboxHorz;
+    const int16_t left = page.box.pleftX;
+    const TotalDays calendar;
+
+    SelectChartFont(canvas, page, TITLE_FONT);
+    const int titleHeight = canvas.LineHeight();
+    const int y0 = static_cast<int32_t>(page.ptCY) * layout.titlePos / 100;
+    canvas.Text(static_cast<int16_t>(boxWidth / 2 + left - Width(canvas, "Biorhythm") / 2),
+                static_cast<int16_t>(y0), "Biorhythm");
+    canvas.Progress(5);
+    const int y1 = y0 + titleHeight * layout.infoTextPos1;
+
+    SelectChartFont(canvas, page, SMALL_FONT);
+    const int smallHeight = PrintLegend(canvas, page, y1, legend);
+    const int y2 = y1 + static_cast<int>(smallHeight * layout.bioBoxPos) + smallHeight;
+    legend.pxxxY = static_cast<int16_t>(legend.pxxxY - y2);
+
+    const std::string forecast = DateText("%04d. %02d. %02d", page.predictionDay);
+    const auto y3 = static_cast<int16_t>(y2 + page.box.pboxVert +
+                                         smallHeight / DateGapDivisor(layout.infoTextPos2) + 1);
+    canvas.Text(UnderDayLine(canvas, page, 5, forecast), y3, forecast);
+    canvas.Progress(15);
+    for (int k = 10; k <= 25; k += 5) {
+        const YMD date = calendar.getDay(page.predictionDay, static_cast<int16_t>(k - 5));
+        const std::string number = Format("%02d", date.day);
+        canvas.Text(UnderDayLine(canvas, page, k, number), y3, number);
+    }
+    int y4 = y3 + smallHeight;
+    canvas.Progress(20);
+
+    SelectChartFont(canvas, page, NORMAL_FONT);
+    const int normalHeight = canvas.LineHeight();
+    y4 += normalHeight * layout.textPosition;
+    const auto valuesX = static_cast<int16_t>(
+        left + std::max(Width(canvas, "- Your Birthday"), Width(canvas, "- Forecast Days")));
+    canvas.Text(left, static_cast<int16_t>(y4), "- Your Birthday");
+    canvas.Text(valuesX, static_cast<int16_t>(y4), DateText(" : %04d. %02d. %02d", page.birthDay));
+    canvas.Progress(25);
+    const int y5 = y4 + static_cast<int>(normalHeight * layout.textGap[0]);
+    const YMD lastDay = calendar.getDay(page.predictionDay, 25);
+    canvas.Text(left, static_cast<int16_t>(y5), "- Forecast Days");
+    canvas.Text(valuesX, static_cast<int16_t>(y5),
+                Format(" : %04d. %02d. %02d  -  %04d. %02d. %02d", page.predictionDay.year,
+                       page.predictionDay.month, page.predictionDay.day, lastDay.year,
+                       lastDay.month, lastDay.day));
+    PrintDangerDays(canvas, page, y5 + static_cast<int>(normalHeight * layout.textGap[1]));
+
+    canvas.ReleaseFonts();
+    canvas.Progress(30);
+    return static_cast<int16_t>(y2);
+}
 
 void PrintChartCurves(ChartCanvas& canvas, const ChartPage& page, const LegendPlace& legend) {
     const int16_t step = SampleStep(page.box.pboxHorz);

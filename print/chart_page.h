@@ -1,8 +1,9 @@
 // The printed chart page, drawn on a ChartCanvas in a fixed order with its progress values:
 // the texts from the title down, the box with its grid, then the curves and their marks.
 //
-// Implements: PRINTTEXT, PRINTBIOMAIN and PRINTSINCURVE on given inputs (PrintChartTexts,
-// PrintChart, PrintChartCurves), LegendPlace (Phalfpos, PxxxX, PxxxY, Pipos).
+// Implements: ChartPage, the page PRINTBIOMAIN draws (PrintChart) with its passes PRINTTEXT
+// (PrintChartTexts) and PRINTSINCURVE (PrintChartCurves) on given inputs, LegendPlace
+// (Phalfpos, PxxxX, PxxxY, Pipos).
 // Leaves out: the program-wide inputs and the printer, which the caller supplies.
 #pragma once
 

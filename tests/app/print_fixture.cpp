@@ -3,12 +3,51 @@
 #include "kernel.h"
 #include "platform/gdi/printer/page_setup.h"
 #include "print/chart_state.h"
+#include "print/print_job.h"
+#include "state/proc_cast.h"
+#include "state/registry.h"
 #include "tests/print/chart_checks.h"
 
 namespace apptest {
 
 namespace fs = std::filesystem;
 using w16::printer::RenderedPage;
+
+namespace {
+
+// The progress box's procedure, watched.
+struct ProgressSpy {
+    static inline std::vector<int> values;
+    static inline bool cancelAtSpooling = false;
+    static BOOL Proc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+        // wParam 0 is the dialog manager's DM_GETDEFID, of the same number.
+        if (message == WM_USER && wParam != 0) {
+            values.push_back(wParam);
+            if (cancelAtSpooling && wParam == 85) PostMessage(box, WM_COMMAND, IDCANCEL, 0);
+        }
+        return PRINTABORTDLG(box, message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+std::vector<int> PrintProgram::PrintWatched(bool cancelWhileSpooling) {
+    ProgressSpy::values.clear();
+    ProgressSpy::cancelAtSpooling = cancelWhileSpooling;
+    hPtrDC = GETDEFPRINTERDC();
+    EXPECT_NE(hPtrDC, 0);
+    PtCX = GetDeviceCaps(hPtrDC, HORZRES);
+    PtCY = GetDeviceCaps(hPtrDC, VERTRES);
+    GETPRTVALUE();
+    GETFONTNAME(hWndFrame);
+    SETDANGERDAY();
+    PlpitAbort = CastProc<FARPROC>(PRINTABORTMSG);
+    PlpitAbortDlg = CastProc<FARPROC>(ProgressSpy::Proc);
+    PRINTBIOCURVE(hWndFrame, hPtrDC);
+    DeleteDC(hPtrDC);
+    hPtrDC = 0;
+    return ProgressSpy::values;
+}
 
 void PrintProgram::SetUp() {
     Program::SetUp();

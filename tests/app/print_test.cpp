@@ -44,20 +44,11 @@ TEST_F(Printing, TheChartComesOutOfThePdfPrinterThroughTheMenu) {
     Run(steps);
 }
 
-// The progress box's procedure, watched: it keeps every percentage it is sent and, when
-// told to, presses Cancel as the page starts to spool.
-struct ProgressSpy {
-    static inline std::vector<int> values;
-    static inline bool cancelAtSpooling = false;
-    static BOOL Proc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-        // wParam 0 is the dialog manager's DM_GETDEFID, of the same number.
-        if (message == WM_USER && wParam != 0) {
-            values.push_back(wParam);
-            if (cancelAtSpooling && wParam == 85) PostMessage(box, WM_COMMAND, IDCANCEL, 0);
-        }
-        return PRINTABORTDLG(box, message, wParam, lParam);
-    }
-};
+TEST_F(Printing, AZeroDateGapFromTheSettingsFileDividesNothing) {
+    WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,17\n[Printer]\nInfoTextPos=3,0\n");
+    Run({[this] { Menu("cp"); }, [this] { ClickButton(Dialog("Biorhythm Printing Job"), IDOK); },
+         [this] { ExpectChartPrinted("printed-chart-zero-gap.png"); }});
+}
 
 TEST_F(Printing, TheJobReportsItsProgressInOrder) {
     const std::vector<int> page = {5, 10, 12, 15, 20, 25, 30, 34, 38, 36, 45, 55, 65, 75, 80, 82};
@@ -67,26 +58,11 @@ TEST_F(Printing, TheJobReportsItsProgressInOrder) {
     };
     for (const Case c : {Case{false, 1}, Case{true, 0}}) {
         SCOPED_TRACE(c.cancel ? "cancelled while spooling" : "printed");
-        Run({[&] {
-            ProgressSpy::values.clear();
-            ProgressSpy::cancelAtSpooling = c.cancel;
-            hPtrDC = GETDEFPRINTERDC();
-            ASSERT_NE(hPtrDC, 0);
-            PtCX = GetDeviceCaps(hPtrDC, HORZRES);
-            PtCY = GetDeviceCaps(hPtrDC, VERTRES);
-            GETPRTVALUE();
-            GETFONTNAME(hWndFrame);
-            SETDANGERDAY();
-            PlpitAbort = reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(PRINTABORTMSG));
-            PlpitAbortDlg =
-                reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(ProgressSpy::Proc));
-            PRINTBIOCURVE(hWndFrame, hPtrDC);
-            DeleteDC(hPtrDC);
-            hPtrDC = 0;
-        }});
+        std::vector<int> values;
+        Run({[&] { values = PrintWatched(c.cancel); }});
         std::vector<int> expected = page;
         expected.insert(expected.end(), {85, 96, 100});
-        EXPECT_EQ(ProgressSpy::values, expected);
+        EXPECT_EQ(values, expected);
         EXPECT_EQ(Prints().size(), c.prints);
         fs::remove_all(PrintFolder());
         Restart();

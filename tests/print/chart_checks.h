@@ -17,8 +17,9 @@ struct ChartPlan {
 };
 ChartPlan PlanOn(HDC printer, const ChartPage& page);
 
-// offset: the printable area's top left corner on the rendered sheet.
+// offset: the printable area's top left corner on the rendered sheet; slack: how many pixels
+// a line may have moved on the way (a print system's filters may scale the page a little).
 void ExpectPrintedChart(const w16::printer::RenderedPage& paper, const ChartPage& page,
-                        const ChartPlan& plan, POINT offset);
+                        const ChartPlan& plan, POINT offset, int slack = 0);
 
 } // namespace printtest

@@ -5,6 +5,7 @@
 
 #include "calendar/totaldays.h"
 #include "curves/day_info.h"
+#include "dialogs/information.h"
 #include "dialogs/percent_bar.h"
 #include "gdi.h"
 #include "hangul/harmonytexts.h"
@@ -146,6 +147,23 @@ TEST_F(InfoDialogs, IfLoverShowsTheRatesAndTheAssessmentThatFitsThem) {
             Click(GetDlgItem(info, IDOK), 3, 3);
         },
     });
+}
+
+TEST(HarmonyLayout, TheSmallerLayoutNeedsAScreenOfAtLeast720By560) {
+    struct Case {
+        int16_t width, height;
+        const char* name;
+    };
+    for (const Case& c : {Case{800, 600, "Harmony"}, Case{720, 560, "Harmony"},
+                          Case{640, 480, "Harmony2"}, Case{1024, 500, "Harmony2"},
+                          Case{719, 768, "Harmony2"}}) {
+        w16::ResetUser();
+        w16::TestDesktop screen{{c.width, c.height}};
+        w16::UseBackend(&screen);
+        EXPECT_STREQ(HarmonyDialogName(), c.name) << c.width << " x " << c.height;
+        w16::UseBackend(nullptr);
+    }
+    w16::ResetUser();
 }
 
 TEST_F(InfoDialogs, TheAdviceOfTheDayUnderTheMarkerOfTheAllCurvesWindow) {

@@ -26,12 +26,14 @@ constexpr char STORED[] = "[Biorhythm]\nSuperUserBirthday=1990,5,10\nPartnerBirt
 // Every global block there is, until the kernel has none left.
 std::vector<HGLOBAL> TakeAllMemory() {
     std::vector<HGLOBAL> taken;
-    while (HGLOBAL block = GlobalAlloc(GHND, 1)) taken.push_back(block);
+    while (HGLOBAL block = GlobalAlloc(GHND, 1))
+        taken.push_back(block);
     return taken;
 }
 
 void GiveBack(std::vector<HGLOBAL>& taken) {
-    for (HGLOBAL block : taken) GlobalFree(block);
+    for (HGLOBAL block : taken)
+        GlobalFree(block);
     taken.clear();
 }
 
@@ -56,7 +58,9 @@ const TextDialog TEXT_DIALOGS[] = {
     {"help", HELPBIODLG, "HelpBio", "Help Biorhythm", 1, RGB(0, 0, 0)},
 };
 
-void CloseWithOk(HWND dialog) { PostMessage(dialog, WM_COMMAND, IDOK, 0); }
+void CloseWithOk(HWND dialog) {
+    PostMessage(dialog, WM_COMMAND, IDOK, 0);
+}
 
 TEST_F(Program, TheTextDialogsShowTheirTextAndOnlyOkClosesThem) {
     for (const TextDialog& d : TEXT_DIALOGS) {
@@ -162,8 +166,8 @@ TEST_F(Program, TheKoreanDialogsInEachHangulSet) {
             HWND dialog = Dialog("Harmony");
             ASSERT_NE(dialog, 0);
             // Equal birthdays agree in everything: the ideal match.
-            EXPECT_TRUE(ShowsText(backend, GetDlgItem(dialog, 31000), HarmonyTexts[2],
-                                  RGB(0, 0, 128)));
+            EXPECT_TRUE(
+                ShowsText(backend, GetDlgItem(dialog, 31000), HarmonyTexts[2], RGB(0, 0, 128)));
             std::string png = "harmony-set" + std::to_string(set) + ".png";
             ASSERT_TRUE(backend.saveWindow(dialog, PngPath(png)));
             CloseWithOk(dialog);

@@ -50,5 +50,6 @@ BOOL CALLBACK HELPBIODLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         }
         break;
     }
+    // The paint and the OK of every text dialog.
     return TextDialogMessage(dialog, message, wParam, page, colour);
 }

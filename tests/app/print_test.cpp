@@ -44,6 +44,32 @@ TEST_F(Printing, TheChartComesOutOfThePdfPrinterThroughTheMenu) {
     Run(steps);
 }
 
+TEST_F(Printing, TheFirstPrintTakesTheDefaultPrinterAndKeepsIt) {
+    Run({[this] {
+             EXPECT_STREQ(achPrinter, "");
+             Menu("cp");
+         },
+         [this] {
+             EXPECT_STREQ(achPrinter, "PDF Printer");
+             EXPECT_STREQ(achDriver, "PDF");
+             EXPECT_STREQ(achPort, "PDF:");
+             // Cancel prints nothing and still lets the printer go.
+             ClickButton(Dialog("Biorhythm Printing Job"), IDCANCEL);
+         },
+         [this] {
+             EXPECT_EQ(hPtrDC, 0);
+             EXPECT_TRUE(Prints().empty());
+             WriteProfileString("windows", "device", "Lonely");
+             Menu("cp");
+         },
+         [this] {
+             HWND confirm = Dialog("Biorhythm Printing Job");
+             ASSERT_NE(confirm, 0) << "the names kept, the setting not read again";
+             EXPECT_EQ(Field(confirm, 31002), "PDF Printer on PDF:");
+             ClickButton(confirm, IDCANCEL);
+         }});
+}
+
 TEST_F(Printing, AZeroDateGapFromTheSettingsFileDividesNothing) {
     WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,17\n[Printer]\nInfoTextPos=3,0\n");
     Run({[this] { Menu("cp"); }, [this] { ClickButton(Dialog("Biorhythm Printing Job"), IDOK); },

@@ -95,6 +95,40 @@ TEST_F(Printing, TheJobReportsItsProgressInOrder) {
     }
 }
 
+TEST_F(Printing, TheProgressBoxFillsItsBarAndCancelOnlyStopsTheJob) {
+    Run({[this] {
+        HWND box = CreateDialog(hInst, "PrintAbort", hWndFrame, PRINTABORTDLG);
+        ASSERT_NE(box, 0);
+        EXPECT_EQ(Field(box, 31000), "0 %");
+        HWND bar = GetDlgItem(box, 31001);
+        RECT area{};
+        GetClientRect(bar, &area);
+        // The bar's filled share after each value: it never shrinks.
+        struct Report {
+            int percent;
+            int filledTo;
+        };
+        for (const Report step :
+             {Report{38, 38}, Report{36, 38}, Report{82, 82}, Report{100, 100}}) {
+            SCOPED_TRACE(step.percent);
+            SendMessage(box, WM_USER, static_cast<WPARAM>(step.percent), 0);
+            EXPECT_EQ(Field(box, 31000), std::to_string(step.percent) + " %");
+            HDC dc = GetDC(bar);
+            const int edge = area.right * step.filledTo / 100;
+            EXPECT_EQ(GetPixel(dc, static_cast<int16_t>(edge - 3), 4), RGB(0, 0, 255));
+            if (step.filledTo < 100) {
+                EXPECT_NE(GetPixel(dc, static_cast<int16_t>(edge + 3), 4), RGB(0, 0, 255));
+            }
+            ReleaseDC(bar, dc);
+        }
+        bAbortPrinting = 1;
+        SendMessage(box, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(bAbortPrinting, 0);
+        EXPECT_TRUE(IsWindow(box)) << "the job closes the box when it is wound down";
+        DestroyWindow(box);
+    }});
+}
+
 TEST_F(Printing, CancelInTheProgressBoxAbandonsTheJob) {
     for (WORD key : {VK_ESCAPE, VK_RETURN}) {
         SCOPED_TRACE(key == VK_ESCAPE ? "Escape" : "Enter");

@@ -2,6 +2,7 @@
 
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/day_advice.h"
 #include "hangul/readfonts.h"
 #include "print/print_job.h"
 #include "resources/program_resources.h"
@@ -70,6 +71,7 @@ void ResetProgram() {
     ResetCommands();
     ResetMarkerState();
     ResetDateDialogs();
+    ResetDayAdvice();
     ResetSettingsState();
     ResetPrintState();
     ResetHangul();

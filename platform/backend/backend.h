@@ -57,6 +57,7 @@ struct BackendEvent {
                      // not active: among its own windows, activation follows clicks and calls)
         FocusLost,   // no window of this program has the host's focus any more
         Moved,       // the host moved or resized `window`; its new place is in `rect`
+        EndSession,  // the host ends the program's session (a signal, a logout): no window
     };
 
     Kind kind = Kind::MouseMove;

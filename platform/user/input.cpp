@@ -9,6 +9,7 @@
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/position.h"
+#include "platform/user/session.h"
 
 #include <algorithm>
 #include <array>
@@ -267,6 +268,11 @@ void convertHostEvent(const BackendEvent& e) {
         break;
     }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;
+    case BackendEvent::Kind::EndSession:
+        beginSessionEnd();
+        // Wakes whichever loop is waiting, so that it sees the end.
+        queue(desktop().handle, WM_NULL, 0, 0, e.time);
+        break;
     case BackendEvent::Kind::Moved: {
         if (!top) break;
         HWND hwnd = top->handle;

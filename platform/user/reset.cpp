@@ -39,6 +39,8 @@ void w16::ResetUser() {
     s.quitPosted = false;
     s.quitCode = 0;
     s.last = {};
+    s.nesting = 0;
+    s.sessionEnd = SessionEnd::Running;
     s.backend = nullptr;
     resetInput();
     resetCursor();

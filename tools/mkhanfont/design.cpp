@@ -57,7 +57,7 @@ struct Reader {
             for (size_t k = 0; k < letters.size(); ++k)
                 if (letters[k] == letter)
                     return group(kind, variant).first + static_cast<int>(k);
-            fail(letter + " is not a " + kindName + " jamo");
+            fail(letter + " is not one of the " + kindName + " jamo");
         }
         fail("unknown part \"" + kindName + "\"");
     }

@@ -81,6 +81,8 @@ class HeadlessBackend : public Backend {
     // What the host itself does to a window: asks to close it, gives it the focus, moves or
     // resizes it (as a desktop's own frame does).
     void closeByHost(HostWindow window);
+    // The host ends the session, as a signal or a logout does.
+    void endSession();
     void activateByHost(HostWindow window);
     void hostFocusLost();
     void moveByHost(HostWindow window, const RECT& screenRect);

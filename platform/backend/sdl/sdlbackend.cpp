@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,10 @@ bool FocusGainPending() {
     });
 }
 
+// SDL turns SIGINT and SIGTERM into SDL_QUIT, and wakes its event wait for them; a hang-up,
+// the end of the terminal or the login session, is handed on as a SIGTERM.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
 bool IsModifier(WORD virtualKey) {
     return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
@@ -55,8 +60,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // A desktop program, not a game: the screen saver and the compositor carry on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back at SDL_Quit, just before
+    // closing its connections, which is when a late BadWindow is read.
+    TolerateVanishedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
+    struct sigaction hangUp {};
+    hangUp.sa_handler = HangUpAsTerminate;
+    sigaction(SIGHUP, &hangUp, nullptr);
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();
@@ -289,10 +299,9 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         return !event.text.empty();
     case SDL_WINDOWEVENT: return translateWindowEvent(sdl.window, event);
     case SDL_QUIT:
-        // SIGINT or SIGTERM: closing the main window lets the program save and end.
-        event.kind = BackendEvent::Kind::Close;
-        event.window = mainWindow();
-        return event.window != 0;
+        // SIGINT, SIGTERM or SIGHUP: the session ends.
+        event.kind = BackendEvent::Kind::EndSession;
+        return true;
     default: break;
     }
     if (sdl.type == raiseEvent_) {

@@ -5,7 +5,7 @@
 // enlarged nearest-neighbour, mouse, keyboard and text input, cursor position, confinement,
 // capture and shape, the clipboard's text, the beep as the display's bell, the clock. Also a
 // thread-safe request to raise the program's main window, for the single instance, and
-// SIGINT/SIGTERM as a close of that window.
+// SIGINT, SIGTERM and SIGHUP as the end of the session.
 //
 // The main window is the oldest host window shown in the task bar. Each host window keeps a
 // copy of its last frame, to show again whenever the host exposes it. Every press reaches the

@@ -8,6 +8,7 @@
 #include "platform/user/dialogs/dialogs.h"
 #include "platform/user/dialogs/keyboard.h"
 #include "platform/user/messagebox/layout.h"
+#include "platform/user/session.h"
 #include "user.h"
 
 #include <algorithm>
@@ -43,6 +44,16 @@ std::vector<Answer> answersOf(UINT type) {
     case MB_RETRYCANCEL: return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
     default: return {{"OK", IDOK}};
     }
+}
+
+// The answer when the session ends while the box is open or about to be: the one that asks
+// for nothing to be done.
+int16_t dismissalOf(UINT type) {
+    const std::vector<Answer> answers = answersOf(type);
+    for (int16_t quiet : {IDNO, IDCANCEL, IDABORT})
+        if (std::any_of(answers.begin(), answers.end(), [quiet](const Answer& a) { return a.id == quiet; }))
+            return quiet;
+    return IDOK;
 }
 
 // The frame of every message box; its size and controls come at WM_INITDIALOG.
@@ -191,6 +202,7 @@ void installOpenFilePrompt() {
 
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     using namespace w16;
+    if (user::sessionEnding()) return msgbox::dismissalOf(type);
     msgbox::Request request{text ? text : "", caption ? caption : "Error", type, msgbox::answersOf(type)};
     if (UINT icon = type & msgbox::kIconMask) MessageBeep(icon);
     HWND dialog = dialogs::createFromTemplate(msgbox::kFrame, 0, owner, msgbox::MessageBoxProc,
@@ -198,5 +210,5 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!dialog) return 0;
     SetWindowText(dialog, request.caption.c_str());
     ShowWindow(dialog, SW_SHOWNORMAL);
-    return dialogs::runModal(dialog, owner);
+    return dialogs::runModal(dialog, owner, msgbox::dismissalOf(type));
 }

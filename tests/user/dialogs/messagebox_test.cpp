@@ -150,6 +150,34 @@ TEST_F(MessageBoxTest, StandsCentredOnItsOwnerAndOnTheScreen) {
     }
 }
 
+// When the host ends the session, the open box answers with the button that asks for
+// nothing to be done, and later boxes answer so at once, without showing.
+TEST_F(MessageBoxTest, TheEndOfTheSessionAnswersWithoutAsking) {
+    EXPECT_EQ(ask(MB_YESNO | MB_ICONQUESTION, {[](w16::HeadlessBackend& b) { b.endSession(); }}), IDNO);
+    struct Case {
+        UINT type;
+        int16_t answer;
+    } cases[] = {
+        {MB_YESNOCANCEL, IDNO}, {MB_OKCANCEL, IDCANCEL}, {MB_RETRYCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, IDABORT}, {MB_OK, IDOK},
+    };
+    for (const Case& c : cases) {
+        HWND before = GetActiveWindow();
+        EXPECT_EQ(MessageBox(owner, "Save?", "Question", c.type), c.answer) << c.type;
+        EXPECT_EQ(GetActiveWindow(), before) << "nothing was shown";
+    }
+    EXPECT_EQ(DialogBox(kInstance, "Sample", owner, nullptr), IDCANCEL);
+    // The loop that is back at the top tells the windows, then ends.
+    clearLog();
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+    std::vector<UINT> heard;
+    for (const usertest::Sent& sent : log)
+        if (sent.hwnd == owner && (sent.message == WM_QUERYENDSESSION || sent.message == WM_ENDSESSION))
+            heard.push_back(sent.message);
+    EXPECT_EQ(heard, (std::vector<UINT>{WM_QUERYENDSESSION, WM_ENDSESSION}));
+}
+
 TEST(MessageBoxLayout, ButtonsSitCentredBelowTheTextAndTheIcon) {
     w16::msgbox::Layout l = w16::msgbox::layoutMessageBox({200, 40}, true, 3, {8, 16}, 40, 50);
     ASSERT_EQ(l.buttons.size(), 3u);

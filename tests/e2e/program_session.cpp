@@ -40,8 +40,10 @@ void ProgramSession::TearDown() {
     std::filesystem::remove_all(folder_);
 }
 
-void ProgramSession::startProgram() {
-    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
+void ProgramSession::startProgram() { startProgram({BIORHYTHM_EXECUTABLE}); }
+
+void ProgramSession::startProgram(const std::vector<std::string>& command) {
+    program_ = std::make_unique<Process>(command);
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
         << "no curve window appeared";

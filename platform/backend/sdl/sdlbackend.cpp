@@ -47,6 +47,15 @@ bool IsModifier(WORD virtualKey) {
     return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
+std::string NoDisplayReason(const std::string& driver) {
+    std::string tried;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + value;
+    return "no X11 or Wayland display answers (" + (tried.empty() ? "none is set" : tried) +
+           "); SDL's \"" + driver + "\" video driver shows no windows";
+}
+
 } // namespace
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
@@ -61,7 +70,14 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    // Where no display answers, SDL falls back to drivers that show nothing (offscreen,
+    // dummy): a program running there would be invisible.
+    if (driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        return Error{NoDisplayReason(driver)};
+    }
+    if (driver == "x11") TolerateVanishedWindows();
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();

@@ -45,7 +45,12 @@ class InstalledProgram : public e2e::ProgramSession {
         if (const char* installed = std::getenv("BIORHYTHM_INSTALLED"); installed && *installed) {
             executable_ = installed;
         } else {
-            prefix_ = folder_ / "prefix";
+            // Outside the session's folder, which is handed to the user: the prefix keeps its owner.
+            char pattern[] = "/tmp/bio-prefix-XXXXXX";
+            ASSERT_NE(mkdtemp(pattern), nullptr);
+            prefix_ = pattern;
+            fs::permissions(prefix_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
             ASSERT_EQ(e2e::Run({CMAKE_COMMAND, "--install", BUILD_FOLDER, "--prefix", prefix_.string()}), 0);
             SetWritable(prefix_, false);
             executable_ = prefix_ / "bin" / "biorhythm";
@@ -65,7 +70,10 @@ class InstalledProgram : public e2e::ProgramSession {
         }
     }
     void TearDown() override {
-        if (!prefix_.empty() && fs::exists(prefix_)) SetWritable(prefix_, true);
+        if (!prefix_.empty() && fs::exists(prefix_)) {
+            SetWritable(prefix_, true);
+            fs::remove_all(prefix_);
+        }
         ProgramSession::TearDown();
     }
 

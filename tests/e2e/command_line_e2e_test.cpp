@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -60,17 +61,27 @@ TEST_F(CommandLine, OptionsAreAnsweredWithoutOpeningADisplay) {
 }
 
 TEST_F(CommandLine, ADisplayWithNoServerIsReportedAndALaterStartOpensItsWindow) {
-    // A display number no server listens on.
+    // A display number and a Wayland socket name no server listens on.
     int unused = 4711;
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
-    const Outcome outcome =
-        runProgram({"-u", "WAYLAND_DISPLAY", "DISPLAY=:" + std::to_string(unused)}, {});
-    EXPECT_EQ(outcome.exitCode, std::optional<int>(1));
-    EXPECT_EQ(outcome.errors.find("biorhythm: cannot open the display: no X11 or Wayland display answers (DISPLAY=:" +
-                                  std::to_string(unused) + ")"),
-              0u)
-        << outcome.errors;
-    EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+    const std::string display = "DISPLAY=:" + std::to_string(unused);
+    const std::string wayland = "WAYLAND_DISPLAY=no-such-compositor";
+    const struct {
+        std::vector<std::string> environment;
+        std::string named;
+    } cases[] = {
+        {{"-u", "WAYLAND_DISPLAY", display}, display},
+        {{"-u", "DISPLAY", wayland}, wayland},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runProgram(c.environment, {});
+        EXPECT_EQ(outcome.exitCode, std::optional<int>(1)) << c.named;
+        EXPECT_EQ(outcome.errors.find("biorhythm: cannot open the display: no X11 or Wayland display answers (" +
+                                      c.named + ")"),
+                  0u)
+            << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+    }
 
     startProgram();
 }

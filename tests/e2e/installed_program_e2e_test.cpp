@@ -1,11 +1,13 @@
 // The program as a user gets it from an installation: the build installed into a temporary
 // prefix made read-only (or, with BIORHYTHM_INSTALLED naming an installed executable, that
-// one), run by an ordinary user. It must find HANBIO.FNT in its data folder and keep its
-// settings in the user's configuration folder, writing nothing under the prefix.
+// one), run by an ordinary user. It must find HANBIO.FNT in its data folder, so that its
+// Korean windows open, and keep its settings in the user's configuration folder, writing
+// nothing under the prefix.
 #include "tests/e2e/program_session.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sys/inotify.h>
@@ -35,6 +37,11 @@ void SetWritable(const fs::path& folder, bool writable) {
     fs::permissions(folder, bits, how);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (!entry.is_symlink()) fs::permissions(entry.path(), bits, how);
+}
+
+// True when a window of the X server has exactly this title.
+bool WindowNamed(const std::string& title) {
+    return e2e::Run({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
 }
 
 class InstalledProgram : public e2e::ProgramSession {
@@ -104,6 +111,16 @@ TEST_F(InstalledProgram, FindsItsFontInTheDataFolderAndKeepsSettingsInTheUsersFo
     close(watch);
     EXPECT_EQ(events["HANBIO.FNT"] & (IN_OPEN | IN_ACCESS), uint32_t(IN_OPEN | IN_ACCESS))
         << "the font in " << dataFolder_ << " was not read";
+
+    // Help opens only once the font is registered; without it the program says so instead.
+    ASSERT_TRUE(Keys("alt+h c"));
+    EXPECT_TRUE(e2e::Eventually(5, [] { return WindowNamed("Help Biorhythm"); }))
+        << "no help window; screenshot: " << e2e::SaveScreenshot(server_->screenshot(), "installed-help");
+    std::printf("screenshot: %s\n", e2e::SaveScreenshot(server_->screenshot(), "installed-help").c_str());
+    EXPECT_FALSE(WindowNamed("Bio-Error"));
+    // The focus starts on the first page's button; OK is the fifth button.
+    ASSERT_TRUE(Keys("Tab Tab Tab Tab Return"));
+    EXPECT_TRUE(e2e::Eventually(5, [] { return !WindowNamed("Help Biorhythm"); }));
 
     ASSERT_TRUE(Keys("alt+F4"));
     ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0));

@@ -39,11 +39,6 @@ void SetWritable(const fs::path& folder, bool writable) {
         if (!entry.is_symlink()) fs::permissions(entry.path(), bits, how);
 }
 
-// True when a window of the X server has exactly this title.
-bool WindowNamed(const std::string& title) {
-    return e2e::Run({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
-}
-
 class InstalledProgram : public e2e::ProgramSession {
   protected:
     void SetUp() override {
@@ -114,13 +109,13 @@ TEST_F(InstalledProgram, FindsItsFontInTheDataFolderAndKeepsSettingsInTheUsersFo
 
     // Help opens only once the font is registered; without it the program says so instead.
     ASSERT_TRUE(Keys("alt+h c"));
-    EXPECT_TRUE(e2e::Eventually(5, [] { return WindowNamed("Help Biorhythm"); }))
+    EXPECT_TRUE(e2e::Eventually(5, [] { return Shown("Help Biorhythm"); }))
         << "no help window; screenshot: " << e2e::SaveScreenshot(server_->screenshot(), "installed-help");
     std::printf("screenshot: %s\n", e2e::SaveScreenshot(server_->screenshot(), "installed-help").c_str());
-    EXPECT_FALSE(WindowNamed("Bio-Error"));
+    EXPECT_FALSE(Shown("Bio-Error"));
     // The focus starts on the first page's button; OK is the fifth button.
     ASSERT_TRUE(Keys("Tab Tab Tab Tab Return"));
-    EXPECT_TRUE(e2e::Eventually(5, [] { return !WindowNamed("Help Biorhythm"); }));
+    EXPECT_TRUE(e2e::Eventually(5, [] { return !Shown("Help Biorhythm"); }));
 
     ASSERT_TRUE(Keys("alt+F4"));
     ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0));

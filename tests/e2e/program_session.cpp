@@ -58,6 +58,10 @@ bool ProgramSession::Keys(const std::string& keys) {
     return true;
 }
 
+bool ProgramSession::Shown(const std::string& title) {
+    return e2e::Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
+}
+
 int ProgramSession::activeChildCaptionTop() const {
     std::vector<int> tops = BandTops(server_->screenshot(), kActiveCaption, kCaptionRun);
     return tops.size() >= 2 ? tops[1] : -1;

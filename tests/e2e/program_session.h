@@ -24,6 +24,8 @@ class ProgramSession : public ::testing::Test {
     void startProgram(const std::vector<std::string>& command);
     // One key at a time, with time for the menus to open between them.
     static bool Keys(const std::string& keys);
+    // True while a visible window has exactly this title.
+    static bool Shown(const std::string& title);
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.
     int activeChildCaptionTop() const;
     std::string settingsText() const;

@@ -17,6 +17,8 @@ class ProgramSession : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Starts openbox and waits until it manages the screen; skips when it is not installed.
+    void startWindowManager();
     // Starts the program and waits for its first curve window.
     void startProgram();
     // One key at a time, with time for the menus to open between them.
@@ -24,9 +26,14 @@ class ProgramSession : public ::testing::Test {
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.
     int activeChildCaptionTop() const;
     std::string settingsText() const;
+    // Whether a window of exactly this title is shown.
+    static bool Shown(const std::string& title);
+    // The screen saved under name; the file's path.
+    std::string Shot(const std::string& name) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<XServer> server_;
+    std::unique_ptr<Process> manager_;
     std::unique_ptr<Process> program_;
 };
 

@@ -68,8 +68,7 @@ LPCSTR HarmonyDialogName() {
 
 BOOL CALLBACK INFORMDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        return InitInformation(dialog);
+    case WM_INITDIALOG: return InitInformation(dialog);
     case WM_PAINT:
         PaintDialogItself(dialog);
         for (const HarmonyBar& b : BARS)

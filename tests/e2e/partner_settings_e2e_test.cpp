@@ -7,16 +7,7 @@
 
 namespace {
 
-class PartnerSettingsE2E : public e2e::ProgramSession {
-  protected:
-    void SetUp() override {
-        ProgramSession::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        startWindowManager();
-        if (IsSkipped() || HasFatalFailure()) return;
-        startProgram();
-    }
-};
+using PartnerSettingsE2E = e2e::ManagedProgramSession;
 
 TEST_F(PartnerSettingsE2E, EachCommandOpensItsDialogWhichClosesAsItShould) {
     struct Case {

@@ -41,11 +41,14 @@ void ProgramSession::TearDown() {
     std::filesystem::remove_all(folder_);
 }
 
-void ProgramSession::startWindowManager() {
+void ManagedProgramSession::SetUp() {
+    ProgramSession::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (!HaveProgram("openbox")) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
     manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"},
                                          (folder_ / "openbox.log").string());
     ASSERT_TRUE(server_->waitForWindowManager(10));
+    startProgram();
 }
 
 void ProgramSession::startProgram() {

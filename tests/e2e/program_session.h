@@ -17,8 +17,6 @@ class ProgramSession : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Starts openbox and waits until it manages the screen; skips when it is not installed.
-    void startWindowManager();
     // Starts the program and waits for its first curve window.
     void startProgram();
     // One key at a time, with time for the menus to open between them.
@@ -33,8 +31,15 @@ class ProgramSession : public ::testing::Test {
 
     std::filesystem::path folder_;
     std::unique_ptr<XServer> server_;
-    std::unique_ptr<Process> manager_;
+    std::unique_ptr<Process> manager_; // the window manager, when there is one
     std::unique_ptr<Process> program_;
+};
+
+// The same program under openbox, started and waiting for its first curve window; skips
+// when openbox is not installed.
+class ManagedProgramSession : public ProgramSession {
+  protected:
+    void SetUp() override;
 };
 
 } // namespace e2e

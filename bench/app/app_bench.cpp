@@ -1,6 +1,6 @@
 // What a user of the program feels: the start up to the first painted curve window, one
-// repaint of a curve window, one step of a marker drag, and opening each information
-// dialog up to its first painted frame.
+// repaint of a curve window, one step of a marker drag, and opening each dialog of the
+// Analyze, Control and Help menus up to its first painted frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,11 +10,14 @@
 
 #include "curves/curve_window.h"
 #include "dialogs/about_box.h"
+#include "dialogs/colour_dialog.h"
 #include "dialogs/day_advice.h"
 #include "dialogs/harmony_dialog.h"
 #include "dialogs/help_dialog.h"
 #include "dialogs/information.h"
+#include "dialogs/partner_dialog.h"
 #include "dialogs/partner_help.h"
+#include "dialogs/setting_dialog.h"
 #include "gdi.h"
 #include "kernel.h"
 #include "platform/testing/desktop.h"
@@ -112,14 +115,15 @@ void MarkerDragStep(benchmark::State& state) {
 }
 BENCHMARK(MarkerDragStep)->Unit(benchmark::kMicrosecond);
 
-// From the command to the dialog painted and waiting for the user; its OK then closes it.
-void OpenDialog(benchmark::State& state, DLGPROC proc, LPCSTR name) {
+// From the command to the dialog painted and waiting for the user; its OK, or the button
+// named, then closes it.
+void OpenDialog(benchmark::State& state, DLGPROC proc, LPCSTR name, WPARAM close = IDOK) {
     Session session;
     session.Run([&] {
         HWND opened = 0;
         session.nestedIdle = [&] {
             opened = GetActiveWindow();
-            PostMessage(opened, WM_COMMAND, IDOK, 0);
+            PostMessage(opened, WM_COMMAND, close, 0);
         };
         for (auto _ : state)
             OPENDIALOGBOX(proc, name, hWndFrame);
@@ -133,5 +137,9 @@ BENCHMARK_CAPTURE(OpenDialog, DayAdvice, DAYINFORMDLG, "DayInform")->Unit(benchm
 BENCHMARK_CAPTURE(OpenDialog, PartnerHelp, PARTHELPDLG, "DayInform")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenDialog, Help, HELPBIODLG, "HelpBio")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenDialog, About, ABOUTBIORHYTHM, "AboutBioDlg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Partner, PARTNERDLG, "Partner", IDCANCEL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Colour, COLORCTRLDLG, "ColorCtrl", IDCANCEL)->Unit(benchmark::kMillisecond);
+// OK applies the settings: every window repaints and the Hangul font is registered again.
+BENCHMARK_CAPTURE(OpenDialog, Setting, SETTINGDLG, "Setting")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,74 +2,23 @@
 // repaint of a curve window, and one step of a marker drag.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-
+#include "bench/app/session.h"
 #include "curves/curve_window.h"
-#include "gdi.h"
-#include "kernel.h"
 #include "platform/testing/desktop.h"
-#include "platform/user/resources/icons.h"
-#include "platform/user/resources/resources.h"
-#include "shell/program.h"
-#include "state/registry.h"
-#include "user.h"
 
 namespace {
 
-// A settings folder with a stored birthday, so the program opens its curve window at once.
-class Session {
-  public:
-    Session() {
-        folder_ = std::filesystem::temp_directory_path() / "bio-bench";
-        std::filesystem::create_directories(folder_ / "biorhythm");
-        std::ofstream(folder_ / "biorhythm" / "BIOINFO.INI")
-            << "[Biorhythm]\nSuperUserBirthday=1990,5,10\n";
-        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-    }
-    ~Session() { std::filesystem::remove_all(folder_); }
-
-    // Runs the program; `atIdle` runs once, when the first curve window has been painted.
-    void Run(const std::function<void()>& atIdle) {
-        Reset();
-        w16::UseBackend(&backend);
-        bool done = false;
-        backend.setIdleHandler([&] {
-            if (!done) atIdle();
-            done = true;
-            PostMessage(hWndFrame, WM_CLOSE, 0, 0);
-        });
-        WINMAIN(w16::ApplicationInstance(), 0, const_cast<char*>(""), SW_SHOWNORMAL);
-        backend.setIdleHandler(nullptr);
-        Reset();
-        w16::UseBackend(nullptr);
-    }
-
-    w16::TestDesktop backend{{1024, 768}};
-
-  private:
-    static void Reset() {
-        w16::ResetUser();
-        w16::ResetGdi();
-        w16::ResetKernel();
-        w16::res::ResetResources();
-        w16::res::ResetIcons();
-        ResetProgram();
-    }
-    std::filesystem::path folder_;
-};
+using Session = bench::Session<w16::TestDesktop>;
 
 void StartToFirstCurveWindow(benchmark::State& state) {
-    Session session;
+    Session session("", SIZE{1024, 768});
     for (auto _ : state)
         session.Run([] {});
 }
 BENCHMARK(StartToFirstCurveWindow)->Unit(benchmark::kMillisecond);
 
 void CurveWindowRepaint(benchmark::State& state) {
-    Session session;
+    Session session("", SIZE{1024, 768});
     session.Run([&] {
         HWND curve = Ginfo[0].hwnd;
         for (auto _ : state) {
@@ -81,7 +30,7 @@ void CurveWindowRepaint(benchmark::State& state) {
 BENCHMARK(CurveWindowRepaint)->Unit(benchmark::kMicrosecond);
 
 void MarkerDragStep(benchmark::State& state) {
-    Session session;
+    Session session("", SIZE{1024, 768});
     session.Run([&] {
         HWND panel = GetDlgItem(Ginfo[0].hwnd, ID_STATE);
         POINT at{64, 14};

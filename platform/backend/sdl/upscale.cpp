@@ -4,8 +4,38 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace w16::sdl {
+namespace {
+
+// One output row: each of `columns` pixels repeated `scale` times, `width` pixels in all.
+void WidenRow(const uint32_t* from, int columns, int scale, uint32_t* out, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    // The common HiDPI scales, four source pixels a step.
+    const int whole = std::min(columns, width / scale) & ~3;
+    if (scale == 2) {
+        for (; x < whole; x += 4, out += 8) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(p, p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi32(p, p));
+        }
+    } else if (scale == 3) {
+        for (; x < whole; x += 4, out += 12) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2)));
+        }
+    }
+#endif
+    for (; x < columns; ++x, out += scale) std::fill_n(out, std::min(scale, width - x * scale), from[x]);
+}
+
+} // namespace
 
 void UpscaleInto(const Surface& source, const RECT& part, int scale, uint32_t* into, int pitch, int width,
                  int height) {
@@ -19,8 +49,7 @@ void UpscaleInto(const Surface& source, const RECT& part, int scale, uint32_t* i
         if (scale == 1) {
             std::memcpy(first, from, static_cast<size_t>(width) * 4);
         } else {
-            for (int x = 0; x < columns; ++x)
-                std::fill_n(first + x * scale, std::min(scale, width - x * scale), from[x]);
+            WidenRow(from, columns, scale, first, width);
         }
         out += pitch;
         --height;

@@ -2,7 +2,9 @@
 
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/day_advice.h"
 #include "hangul/readfonts.h"
+#include "print/print_job.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"
@@ -69,6 +71,8 @@ void ResetProgram() {
     ResetCommands();
     ResetMarkerState();
     ResetDateDialogs();
+    ResetDayAdvice();
     ResetSettingsState();
+    ResetPrintState();
     ResetHangul();
 }

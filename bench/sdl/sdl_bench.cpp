@@ -42,7 +42,6 @@ class IdleSdl final : public w16::Backend {
     void present(w16::HostWindow w, const w16::Surface& s, const w16::Region& dirty) override {
         sdl_->present(w, s, dirty);
     }
-    void setHitTestHook(w16::HitTestHook hook) override { sdl_->setHitTestHook(std::move(hook)); }
     bool pollEvent(w16::BackendEvent& event) override { return sdl_->pollEvent(event); }
     bool waitEvent(w16::BackendEvent& event, DWORD timeoutMs) override {
         if (sdl_->pollEvent(event)) return true;

@@ -36,6 +36,17 @@ inline RECT UnionRects(const RECT& a, const RECT& b) {
             std::max(a.bottom, b.bottom)};
 }
 RECT OffsetRectBy(const RECT& r, int dx, int dy);   // coordinates saturate at the int16 range
+// The pixels a point confined to `r` may take: an empty side still holds its left column or
+// top row, so a confinement to a row of no height keeps the point on that row.
+inline RECT ReachableRect(const RECT& r) {
+    return {r.left, r.top, std::max(r.right, static_cast<int16_t>(r.left + 1)),
+            std::max(r.bottom, static_cast<int16_t>(r.top + 1))};
+}
+inline POINT ClampIntoRect(POINT p, const RECT& r) {
+    const RECT reach = ReachableRect(r);
+    return {std::clamp(p.x, reach.left, static_cast<int16_t>(reach.right - 1)),
+            std::clamp(p.y, reach.top, static_cast<int16_t>(reach.bottom - 1))};
+}
 
 // The rectangles of a region: a few inline, more on the heap.
 class RectList {

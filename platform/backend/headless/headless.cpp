@@ -218,6 +218,12 @@ void HeadlessBackend::closeByHost(HostWindow window) {
     push(std::move(e));
 }
 
+void HeadlessBackend::endSession() {
+    BackendEvent e;
+    e.kind = BackendEvent::Kind::EndSession;
+    push(std::move(e));
+}
+
 void HeadlessBackend::activateByHost(HostWindow window) {
     BackendEvent e;
     e.kind = BackendEvent::Kind::Activated;

@@ -3,7 +3,7 @@
 #include "platform/user/controls/controls.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 #include "platform/user/sysmetrics.h"
 
 namespace w16::controls {

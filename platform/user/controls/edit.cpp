@@ -3,7 +3,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/controls/edit_model.h"
 
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/controls/list_rows.h"
 
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 

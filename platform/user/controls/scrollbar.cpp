@@ -5,7 +5,7 @@
 #include "platform/user/controls/scroll_model.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "platform/user/controls/controls.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 #include "platform/user/resources/resources.h"
 #include "platform/user/sysmetrics.h"
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,14 +194,13 @@ void SdlBackend::draw(Host& host, const Region& parts) {
     const Region everything(source.rect());
     const bool native = target->format->format == SDL_PIXELFORMAT_RGB888;
     std::vector<SDL_Rect> updated;
-    for (RECT rect : fresh ? everything : parts) {
-        rect = IntersectRects(rect, source.rect());
+    auto put = [&](RECT rect) {
         SDL_Rect to{rect.left * scale_, rect.top * scale_, (rect.right - rect.left) * scale_,
                     (rect.bottom - rect.top) * scale_};
         // The host may not have caught up with a new size yet.
         to.w = std::min(to.w, target->w - to.x);
         to.h = std::min(to.h, target->h - to.y);
-        if (to.w <= 0 || to.h <= 0) continue;
+        if (to.w <= 0 || to.h <= 0) return;
         auto* into = static_cast<uint8_t*>(target->pixels) + to.y * target->pitch +
                      to.x * target->format->BytesPerPixel;
         if (native) {
@@ -212,6 +212,34 @@ void SdlBackend::draw(Host& host, const Region& parts) {
                               target->pitch);
         }
         updated.push_back(to);
+    };
+    // Whether row y of `rect` differs from what the window surface shows of it.
+    auto changed = [&](const RECT& rect, int y) {
+        if (y * scale_ >= target->h) return false;
+        const auto* shown = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) +
+                                                              y * scale_ * target->pitch);
+        const uint32_t* row = source.colourRow(y);
+        const int right = std::min<int>(rect.right, (target->w + scale_ - 1) / scale_);
+        if (scale_ == 1) return right > rect.left && std::memcmp(shown + rect.left, row + rect.left,
+                                                                 static_cast<size_t>(right - rect.left) * 4) != 0;
+        for (int x = rect.left; x < right; ++x)
+            if (shown[x * scale_] != row[x]) return true;
+        return false;
+    };
+    for (RECT rect : fresh ? everything : parts) {
+        rect = IntersectRects(rect, source.rect());
+        if (fresh || !native) {
+            put(rect);
+            continue;
+        }
+        // Rows that show what they should already are left alone: a repaint that changes
+        // little sends little to the host.
+        for (int y = rect.top; y < rect.bottom;) {
+            while (y < rect.bottom && !changed(rect, y)) ++y;
+            const int top = y;
+            while (y < rect.bottom && changed(rect, y)) ++y;
+            if (top < y) put({rect.left, static_cast<int16_t>(top), rect.right, static_cast<int16_t>(y)});
+        }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     host.filled = target;

@@ -36,6 +36,14 @@ uint32_t Pattern(int x, int y) {
     return static_cast<uint32_t>((x * 2) << 16 | (y * 4) << 8 | 0x40);
 }
 
+Surface PatternPicture() {
+    Surface picture(100, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
+    return picture;
+}
+
 class SdlBackendE2E : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,10 +93,7 @@ TEST_P(SdlBackendScaleE2E, PresentsEveryPixelAsACrispSquareAtItsPlace) {
     backend_->showWindow(window, true);
     drain();
 
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(window, picture, Region(picture.rect()));
     drain();
 
@@ -130,10 +135,7 @@ TEST_P(SdlBackendScaleE2E, AFramePresentedAgainShowsEveryChangedPixel) {
     const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     drain();
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(window, picture, Region(picture.rect()));
     drain();
 
@@ -395,10 +397,7 @@ TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
     open(1);
     const w16::HostWindow below = backend_->createWindow(kPlace, 0);
     backend_->showWindow(below, true);
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(below, picture, Region(picture.rect()));
     drain();
 
@@ -423,10 +422,7 @@ TEST_P(SdlBackendScaleE2E, AResizedWindowKeepsShowingItsLastFrameUntilRepainted)
     open(scale);
     const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(window, picture, Region(picture.rect()));
     drain();
 

@@ -13,14 +13,6 @@ constexpr int16_t ID_MODE = 31001;
 constexpr int16_t ID_MEMORY = 31003;
 constexpr int16_t ID_RESOURCES = 31005;
 
-LPCSTR ModeText(DWORD flags) {
-    if (flags & WF_ENHANCED) return "386 Enhanced Mode";
-    if (flags & WF_LARGEFRAME) return "Real Mode(Large Frame EMS)";
-    if (flags & WF_SMALLFRAME) return "Real Mode(Small Frame EMS)";
-    if (flags & WF_STANDARD) return "Standard Mode";
-    return "Real Mode";
-}
-
 // Free bytes of a module's heap per ten thousand of its size.
 DWORD FreeHeapShare(LPCSTR module) {
     const DWORD spaces = GetHeapSpaces(GetModuleHandle(module));
@@ -30,7 +22,8 @@ DWORD FreeHeapShare(LPCSTR module) {
 
 // Versions before 3.10 have no GetFreeSystemResources: the fuller of the GDI and USER heaps.
 UINT FreeResources(BYTE major, BYTE minor) {
-    if (major > 3 || (major == 3 && minor >= 10)) return GetFreeSystemResources(GFSR_SYSTEMRESOURCES);
+    if (major > 3 || (major == 3 && minor >= 10))
+        return GetFreeSystemResources(GFSR_SYSTEMRESOURCES);
     return static_cast<UINT>(std::min(FreeHeapShare("GDI"), FreeHeapShare("USER")) / 100);
 }
 
@@ -54,10 +47,17 @@ BOOL InitAbout(HWND dialog) {
 
 } // namespace
 
+LPCSTR ModeText(DWORD flags) {
+    if (flags & WF_ENHANCED) return "386 Enhanced Mode";
+    if (flags & WF_LARGEFRAME) return "Real Mode(Large Frame EMS)";
+    if (flags & WF_SMALLFRAME) return "Real Mode(Small Frame EMS)";
+    if (flags & WF_STANDARD) return "Standard Mode";
+    return "Real Mode";
+}
+
 BOOL CALLBACK ABOUTBIORHYTHM(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        return InitAbout(dialog);
+    case WM_INITDIALOG: return InitAbout(dialog);
     case WM_COMMAND:
         if (wParam != IDOK) return FALSE;
         EndDialog(dialog, 1);

@@ -32,7 +32,7 @@ BOOL CALLBACK DAYINFORMDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         SetCaption(dialog);
         advice = OpenTextBlock(dialog, FIRST_ADVICE + static_cast<UINT>(DayInfoNum));
         return TRUE;
-    default:
+    default: // the paint and the OK of every text dialog
         return TextDialogMessage(dialog, message, wParam, advice, RGB(0, 128, 0));
     }
 }

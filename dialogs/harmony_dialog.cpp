@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int16_t ID_TEXT_AREA = 31000;
 constexpr int16_t ID_BODY = 31001;
 constexpr int16_t ID_FEELING = 31002;
 constexpr int16_t ID_INTELLECT = 31003;
@@ -37,9 +36,7 @@ BOOL CALLBACK PARTHARMONYDLG(HWND dialog, UINT message, WPARAM, LPARAM) {
         PaintDialogItself(dialog);
         PaintTextArea(GetDlgItem(dialog, ID_TEXT_AREA), HarmonyTexts[assessment], RGB(0, 0, 128));
         return TRUE;
-    case WM_COMMAND:
-        EndDialog(dialog, 1);
-        return TRUE;
+    case WM_COMMAND: EndDialog(dialog, 1); return TRUE;
     }
     return FALSE;
 }

@@ -7,7 +7,6 @@ namespace {
 
 constexpr UINT FIRST_PAGE = 1;
 constexpr COLORREF FIRST_COLOUR = RGB(0, 0, 0);
-constexpr int16_t ID_TEXT_AREA = 31000;
 
 struct HelpPage {
     WPARAM button;
@@ -15,9 +14,9 @@ struct HelpPage {
     COLORREF colour;
 };
 constexpr HelpPage PAGES[] = {
-    {5000, 2, RGB(128, 0, 0)}, // Body
-    {5001, 3, RGB(0, 128, 0)}, // Feeling
-    {5002, 4, RGB(0, 0, 128)}, // Intellect
+    {5000, 2, RGB(128, 0, 0)},   // Body
+    {5001, 3, RGB(0, 128, 0)},   // Feeling
+    {5002, 4, RGB(0, 0, 128)},   // Intellect
     {5026, 5, RGB(128, 0, 128)}, // Usage
 };
 
@@ -49,8 +48,8 @@ BOOL CALLBACK HELPBIODLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             ShowPage(dialog, *chosen);
             return TRUE;
         }
-        return TextDialogMessage(dialog, message, wParam, page, colour);
-    default:
-        return TextDialogMessage(dialog, message, wParam, page, colour);
+        break;
     }
+    // The paint and the OK of every text dialog.
+    return TextDialogMessage(dialog, message, wParam, page, colour);
 }

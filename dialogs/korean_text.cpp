@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int WHITE = 15;
-constexpr int16_t ID_TEXT_AREA = 31000;
 
 void DrawKoreanText(HDC dc, RECT area, LPCSTR text, COLORREF colour) {
     FillRect(dc, &area, SysBrush[WHITE]);

@@ -7,9 +7,13 @@
 // Leaves out: the dialogs themselves.
 #pragma once
 
+#include <cstdint>
+
 #include "wintypes.h"
 
 constexpr int TEXT_BLOCK_SIZE = 3000;
+// The control the Korean dialogs paint their text into.
+constexpr int16_t ID_TEXT_AREA = 31000;
 
 // An empty block (no memory, text nullptr) is what a failed opening leaves.
 struct TextBlock {
@@ -35,5 +39,4 @@ void PaintTextArea(HWND area, LPCSTR text, COLORREF colour);
 // The paint and the OK of a dialog that shows the block's text in colour in its area 31000
 // until OK frees the block and closes it with 1; other commands, Escape among them, do
 // nothing. FALSE for the messages it leaves to the dialog.
-BOOL TextDialogMessage(HWND dialog, UINT message, WPARAM wParam, TextBlock& block,
-                       COLORREF colour);
+BOOL TextDialogMessage(HWND dialog, UINT message, WPARAM wParam, TextBlock& block, COLORREF colour);

@@ -17,7 +17,7 @@ BOOL CALLBACK PARTHELPDLG(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         SetWindowText(dialog, "Partner's Help");
         help = OpenTextBlock(dialog, PARTNER_HELP_TEXT);
         return TRUE;
-    default:
+    default: // the paint and the OK of every text dialog
         return TextDialogMessage(dialog, message, wParam, help, RGB(255, 0, 255));
     }
 }

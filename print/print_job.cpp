@@ -10,7 +10,6 @@
 #include "state/proc_cast.h"
 #include "state/dialog_box.h"
 #include "state/globals.h"
-#include "state/objects.h"
 #include "state/registry.h"
 #include "win16.h"
 
@@ -79,17 +78,10 @@ void Progress(int16_t percent) {
 
 // The bar over the earlier ones, and the number beside it.
 void ShowProgress(HWND dialog, int16_t percent) {
-    HWND bar = GetDlgItem(dialog, ID_BAR);
-    RECT area{};
-    GetClientRect(bar, &area);
-    HDC dc = GetDC(bar);
-    HGDIOBJ brushBefore = SelectObject(dc, SysBrush[BAR_BRUSH]);
-    PERCENTBOX(dc, area, percent);
-    SelectObject(dc, brushBefore);
+    FILLPERCENTBOX(dialog, ID_BAR, BAR_BRUSH, percent);
     char text[16];
     std::snprintf(text, sizeof text, "%d %c", percent, '%');
     SetDlgItemText(dialog, ID_PERCENT, text);
-    ReleaseDC(bar, dc);
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "curves/toolbox.h"
 #include "dialogs/about_box.h"
+#include "dialogs/colour_dialog.h"
 #include "dialogs/date_dialogs.h"
 #include "dialogs/help_dialog.h"
 #include "dialogs/information.h"
+#include "dialogs/partner_dialog.h"
+#include "dialogs/setting_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_setup.h"
 #include "resources/resource_ids.h"
@@ -86,6 +89,16 @@ LRESULT DOCOMMAND(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case IDM_EXIT:
         SendMessage(frame, WM_CLOSE, 0, 0);
+        return 0;
+    case IDM_PARTNER:
+        if (OPENDIALOGBOX(PARTNERDLG, "Partner", frame)) PartFlag = 1;
+        return 0;
+    case IDM_COLOR:
+        OPENDIALOGBOX(COLORCTRLDLG, "ColorCtrl", frame);
+        return 0;
+    case IDM_SETTING:
+        OPENDIALOGBOX(SETTINGDLG, "Setting", frame);
+        REPAINTALLMDIWINDOW();
         return 0;
     case IDM_CASCADE:
         SendMessage(hWndClient, WM_MDICASCADE, 0, 0);

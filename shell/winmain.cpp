@@ -14,18 +14,12 @@
 #include "state/curve_data.h"
 #include "state/curve_windows.h"
 #include "state/globals.h"
+#include "state/hangul_font.h"
 #include "state/objects.h"
 #include "state/registry.h"
 #include "state/reset.h"
 
 namespace {
-
-void LoadHangulFont() {
-    UseHangulFlag = 0;
-    if (!UseHangul) return;
-    if (getHanDir(hInst, "hanbio.fnt", HanDir))
-        UseHangulFlag = ReadFonts::registerFonts(HanDir, CVTHAN(HangulFont));
-}
 
 int16_t MessageLoop(HACCEL accelerators) {
     MSG msg;

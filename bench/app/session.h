@@ -42,6 +42,7 @@ template <class Desktop> class Session {
         w16::UseBackend(&backend);
         bool done = false;
         backend.setIdleHandler([&] {
+            if (nestedIdle) return nestedIdle();
             if (!done) atIdle();
             done = true;
             PostMessage(hWndFrame, WM_CLOSE, 0, 0);
@@ -53,6 +54,8 @@ template <class Desktop> class Session {
     }
 
     Desktop backend;
+    // While set, what the idle moments of a modal loop inside atIdle do.
+    std::function<void()> nestedIdle;
 
   private:
     static void Reset() {

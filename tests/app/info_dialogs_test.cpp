@@ -5,10 +5,12 @@
 
 #include "calendar/totaldays.h"
 #include "curves/day_info.h"
+#include "dialogs/information.h"
 #include "dialogs/percent_bar.h"
 #include "gdi.h"
 #include "hangul/harmonytexts.h"
 #include "state/curve_data.h"
+#include "state/curve_windows.h"
 #include "state/globals.h"
 #include "state/name_tables.h"
 #include "state/registry.h"
@@ -61,7 +63,9 @@ class InfoDialogs : public Program {
             const bool filled = ScreenPixel(bar, x, y) == Px(colour);
             EXPECT_EQ(filled, x < length - 1) << "bar " << id << " at x " << x;
         }
-        if (length > 0) EXPECT_EQ(ScreenPixel(bar, length - 1, y), Px(RGB(0, 0, 0))) << id;
+        if (length > 0) {
+            EXPECT_EQ(ScreenPixel(bar, length - 1, y), Px(RGB(0, 0, 0))) << id;
+        }
     }
 };
 
@@ -127,15 +131,16 @@ TEST_F(InfoDialogs, IfLoverShowsTheRatesAndTheAssessmentThatFitsThem) {
             EXPECT_EQ(Item(harmony, 31002), "0%");
             EXPECT_EQ(Item(harmony, 31003), "15%");
             // Feeling below 30 %: the discord outweighs any average.
-            EXPECT_TRUE(ShowsText(backend, GetDlgItem(harmony, 31000), HarmonyTexts[3],
-                                  RGB(0, 0, 128)));
+            EXPECT_TRUE(
+                ShowsText(backend, GetDlgItem(harmony, 31000), HarmonyTexts[3], RGB(0, 0, 128)));
             ASSERT_TRUE(backend.saveWindow(harmony, PngPath("harmony.png")));
             InvalidateRect(harmony, nullptr, TRUE);
         },
         [&] {
             HWND harmony = Dialog("Harmony");
-            EXPECT_TRUE(ShowsText(backend, GetDlgItem(harmony, 31000), HarmonyTexts[3],
-                                  RGB(0, 0, 128))) << "repainted";
+            EXPECT_TRUE(
+                ShowsText(backend, GetDlgItem(harmony, 31000), HarmonyTexts[3], RGB(0, 0, 128)))
+                << "repainted";
             Press(VK_ESCAPE);
         },
         [&] {
@@ -145,6 +150,23 @@ TEST_F(InfoDialogs, IfLoverShowsTheRatesAndTheAssessmentThatFitsThem) {
             Click(GetDlgItem(info, IDOK), 3, 3);
         },
     });
+}
+
+TEST(HarmonyLayout, TheSmallerLayoutNeedsAScreenOfAtLeast720By560) {
+    struct Case {
+        int16_t width, height;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{800, 600, "Harmony"}, Case{720, 560, "Harmony"}, Case{640, 480, "Harmony2"},
+          Case{1024, 500, "Harmony2"}, Case{719, 768, "Harmony2"}}) {
+        w16::ResetUser();
+        w16::TestDesktop screen{{c.width, c.height}};
+        w16::UseBackend(&screen);
+        EXPECT_STREQ(HarmonyDialogName(), c.name) << c.width << " x " << c.height;
+        w16::UseBackend(nullptr);
+    }
+    w16::ResetUser();
 }
 
 TEST_F(InfoDialogs, TheAdviceOfTheDayUnderTheMarkerOfTheAllCurvesWindow) {
@@ -169,6 +191,27 @@ TEST_F(InfoDialogs, TheAdviceOfTheDayUnderTheMarkerOfTheAllCurvesWindow) {
             Press(VK_RETURN);
         },
         [&] { EXPECT_EQ(Dialog("Date Information - 1993.05.20 Thu"), 0); },
+    });
+}
+
+TEST_F(InfoDialogs, ThePartnersAllCurvesWindowAdvisesFromThePartnersCurves) {
+    Start({
+        [&] {
+            PartFlag = 1;
+            SETPARTNERCURVE();
+            MAKEBIOWINDOW("Partner-Curve", KIND_ALL | KIND_PARTNERDATA);
+        },
+        [&] {
+            ASSERT_NE(GETDAYINFO(5, PData), GETDAYINFO(5, Data)) << "the two must differ here";
+            Click(Marker("Partner-Curve"), 5, 10, w16::MouseButton::Right);
+        },
+        [&] {
+            HWND advice = Dialog("Date Information - 1993.05.17 Mon");
+            ASSERT_NE(advice, 0);
+            const UINT text = 100 + static_cast<UINT>(GETDAYINFO(5, PData));
+            EXPECT_TRUE(ShowsString(backend, GetDlgItem(advice, 31000), text, RGB(0, 128, 0)));
+            Press(VK_RETURN);
+        },
     });
 }
 
@@ -222,11 +265,11 @@ TEST_F(InfoDialogs, AboutNamesTheSystemAndItsFreeMemoryAndResources) {
             ASSERT_NE(about, 0);
             EXPECT_TRUE(std::regex_match(Item(about, 31000), std::regex(R"(Windows \d+\.\d+)")))
                 << Item(about, 31000);
-            EXPECT_TRUE(std::regex_match(Item(about, 31001),
-                                         std::regex(R"(386 Enhanced Mode|Standard Mode|Real Mode.*)")))
+            EXPECT_TRUE(std::regex_match(
+                Item(about, 31001), std::regex(R"(386 Enhanced Mode|Standard Mode|Real Mode.*)")))
                 << Item(about, 31001);
-            EXPECT_TRUE(std::regex_match(Item(about, 31003),
-                                         std::regex(R"(\d{1,3}(,\d{3})* KB Free)")))
+            EXPECT_TRUE(
+                std::regex_match(Item(about, 31003), std::regex(R"(\d{1,3}(,\d{3})* KB Free)")))
                 << Item(about, 31003);
             EXPECT_TRUE(std::regex_match(Item(about, 31005), std::regex(R"(\d{1,3}% Free)")))
                 << Item(about, 31005);
@@ -242,26 +285,25 @@ TEST_F(InfoDialogs, AboutNamesTheSystemAndItsFreeMemoryAndResources) {
 }
 
 TEST_F(InfoDialogs, WithoutTheFontTheKoreanDialogsAreRefused) {
-    Start(
-        {
-            [&] { Menu("hc"); },
-            [&] { ExpectRefused(); },
-            [&] { EXPECT_EQ(Dialog("Help Biorhythm"), 0); },
-            [&] { Menu("ai"); },
-            [&] { Click(GetDlgItem(Dialog("Information"), 10007), 3, 3); },
-            [&] { ExpectRefused(); },
-            [&] {
-                EXPECT_EQ(Dialog("Harmony"), 0);
-                Click(GetDlgItem(Dialog("Information"), IDOK), 3, 3);
-            },
-            [&] { Click(Marker("BioCurve"), 5, 10, w16::MouseButton::Right); },
-            [&] {
-                HWND box = Dialog("Date Information");
-                ASSERT_NE(box, 0) << "the plain date box instead of the advice";
-                Press(VK_RETURN);
-            },
-        },
-        NO_FONT);
+    Start({
+              [&] { Menu("hc"); },
+              [&] { ExpectRefused(); },
+              [&] { EXPECT_EQ(Dialog("Help Biorhythm"), 0); },
+              [&] { Menu("ai"); },
+              [&] { Click(GetDlgItem(Dialog("Information"), 10007), 3, 3); },
+              [&] { ExpectRefused(); },
+              [&] {
+                  EXPECT_EQ(Dialog("Harmony"), 0);
+                  Click(GetDlgItem(Dialog("Information"), IDOK), 3, 3);
+              },
+              [&] { Click(Marker("BioCurve"), 5, 10, w16::MouseButton::Right); },
+              [&] {
+                  HWND box = Dialog("Date Information");
+                  ASSERT_NE(box, 0) << "the plain date box instead of the advice";
+                  Press(VK_RETURN);
+              },
+          },
+          NO_FONT);
 }
 
 } // namespace

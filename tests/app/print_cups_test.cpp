@@ -1,5 +1,6 @@
 // Printing the chart from the menu to a real CUPS queue: a private cupsd with a cups-pdf
 // queue, started for this suite. Skipped when cupsd or cups-pdf is missing.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -62,6 +63,27 @@ TEST_F(PrintToCups, TheChartArrivesFromTheQueue) {
     EXPECT_EQ(page.ptCY, 3000);
     ASSERT_TRUE(plan);
     printtest::ExpectPrintedChart(paper, page, *plan, POINT{150, 150}, 2);
+}
+
+TEST_F(PrintToCups, PrinterSetupListsTheQueueBesideThePdfPrinter) {
+    std::vector<std::string> entries;
+    std::string selected;
+    Run({[this] { Menu("cr"); },
+         [&, this] {
+             HWND list = GetDlgItem(Dialog("Select Printer"), 5021);
+             ASSERT_NE(list, 0);
+             for (LRESULT i = 0; i < SendMessage(list, CB_GETCOUNT, 0, 0); ++i) {
+                 char text[96] = {};
+                 SendMessage(list, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                             static_cast<LPARAM>(PtrToFar(text)));
+                 entries.push_back(text);
+             }
+             selected = Text(list);
+             ClickButton(Dialog("Select Printer"), IDCANCEL);
+         }});
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"PDF Printer on PDF:", "biotest on CUPS:"}));
+    EXPECT_EQ(selected, "biotest on CUPS:") << "the queue is the default printer";
 }
 
 TEST_F(PrintToCups, CancelLeavesNoJobInTheQueue) {

@@ -44,6 +44,32 @@ TEST_F(Printing, TheChartComesOutOfThePdfPrinterThroughTheMenu) {
     Run(steps);
 }
 
+TEST_F(Printing, TheFirstPrintTakesTheDefaultPrinterAndKeepsIt) {
+    Run({[this] {
+             EXPECT_STREQ(achPrinter, "");
+             Menu("cp");
+         },
+         [this] {
+             EXPECT_STREQ(achPrinter, "PDF Printer");
+             EXPECT_STREQ(achDriver, "PDF");
+             EXPECT_STREQ(achPort, "PDF:");
+             // Cancel prints nothing and still lets the printer go.
+             ClickButton(Dialog("Biorhythm Printing Job"), IDCANCEL);
+         },
+         [this] {
+             EXPECT_EQ(hPtrDC, 0);
+             EXPECT_TRUE(Prints().empty());
+             WriteProfileString("windows", "device", "Lonely");
+             Menu("cp");
+         },
+         [this] {
+             HWND confirm = Dialog("Biorhythm Printing Job");
+             ASSERT_NE(confirm, 0) << "the names kept, the setting not read again";
+             EXPECT_EQ(Field(confirm, 31002), "PDF Printer on PDF:");
+             ClickButton(confirm, IDCANCEL);
+         }});
+}
+
 TEST_F(Printing, AZeroDateGapFromTheSettingsFileDividesNothing) {
     WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,17\n[Printer]\nInfoTextPos=3,0\n");
     Run({[this] { Menu("cp"); }, [this] { ClickButton(Dialog("Biorhythm Printing Job"), IDOK); },
@@ -67,6 +93,40 @@ TEST_F(Printing, TheJobReportsItsProgressInOrder) {
         fs::remove_all(PrintFolder());
         Restart();
     }
+}
+
+TEST_F(Printing, TheProgressBoxFillsItsBarAndCancelOnlyStopsTheJob) {
+    Run({[this] {
+        HWND box = CreateDialog(hInst, "PrintAbort", hWndFrame, PRINTABORTDLG);
+        ASSERT_NE(box, 0);
+        EXPECT_EQ(Field(box, 31000), "0 %");
+        HWND bar = GetDlgItem(box, 31001);
+        RECT area{};
+        GetClientRect(bar, &area);
+        // The bar's filled share after each value: it never shrinks.
+        struct Report {
+            int percent;
+            int filledTo;
+        };
+        for (const Report step :
+             {Report{38, 38}, Report{36, 38}, Report{82, 82}, Report{100, 100}}) {
+            SCOPED_TRACE(step.percent);
+            SendMessage(box, WM_USER, static_cast<WPARAM>(step.percent), 0);
+            EXPECT_EQ(Field(box, 31000), std::to_string(step.percent) + " %");
+            HDC dc = GetDC(bar);
+            const int edge = area.right * step.filledTo / 100;
+            EXPECT_EQ(GetPixel(dc, static_cast<int16_t>(edge - 3), 4), RGB(0, 0, 255));
+            if (step.filledTo < 100) {
+                EXPECT_NE(GetPixel(dc, static_cast<int16_t>(edge + 3), 4), RGB(0, 0, 255));
+            }
+            ReleaseDC(bar, dc);
+        }
+        bAbortPrinting = 1;
+        SendMessage(box, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_EQ(bAbortPrinting, 0);
+        EXPECT_TRUE(IsWindow(box)) << "the job closes the box when it is wound down";
+        DestroyWindow(box);
+    }});
 }
 
 TEST_F(Printing, CancelInTheProgressBoxAbandonsTheJob) {

@@ -178,6 +178,15 @@ uint32_t Program::ScreenPixel(HWND hwnd, int x, int y) {
     return backend.screen().get(p.x, p.y);
 }
 
+bool Program::Shows(HWND hwnd, COLORREF colour) {
+    RECT area;
+    GetClientRect(hwnd, &area);
+    for (int y = 0; y < area.bottom; ++y)
+        for (int x = 0; x < area.right; ++x)
+            if (ScreenPixel(hwnd, x, y) == Px(colour)) return true;
+    return false;
+}
+
 std::string Program::PngPath(const std::string& name) const {
     std::filesystem::create_directories(APP_TEST_OUTPUT_DIR);
     return (std::filesystem::path(APP_TEST_OUTPUT_DIR) / name).string();

@@ -59,6 +59,8 @@ class Program : public ::testing::Test {
     HWND Screen(HWND curve) const { return GetDlgItem(curve, 10); }
     HWND Panel(HWND curve) const { return GetDlgItem(curve, 11); }
     uint32_t ScreenPixel(HWND hwnd, int x, int y);
+    // Whether any pixel of hwnd's client area shows this colour.
+    bool Shows(HWND hwnd, COLORREF colour);
     std::string PngPath(const std::string& name) const;
 
     w16::TestDesktop backend{{1024, 768}};

@@ -24,10 +24,22 @@ class ProgramSession : public ::testing::Test {
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.
     int activeChildCaptionTop() const;
     std::string settingsText() const;
+    // Whether a window of exactly this title is shown.
+    static bool Shown(const std::string& title);
+    // The screen saved under name; the file's path.
+    std::string Shot(const std::string& name) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<XServer> server_;
+    std::unique_ptr<Process> manager_; // the window manager, when there is one
     std::unique_ptr<Process> program_;
+};
+
+// The same program under openbox, started and waiting for its first curve window; skips
+// when openbox is not installed.
+class ManagedProgramSession : public ProgramSession {
+  protected:
+    void SetUp() override;
 };
 
 } // namespace e2e

@@ -1,0 +1,165 @@
+#include "platform/kernel/profilefiles.h"
+
+#include "platform/kernel/atomicfile.h"
+#include "platform/kernel/folderlock.h"
+#include "platform/kernel/host_io.h"
+#include "platform/kernel/paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace w16 {
+
+namespace {
+
+// What tells one version of a file from another without reading it.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    explicit Stamp(const struct stat& info)
+        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim),
+          changed(info.st_ctim) {}
+
+    bool operator==(const Stamp& other) const {
+        auto same = [](timespec a, timespec b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        return device == other.device && inode == other.inode && size == other.size &&
+               same(modified, other.modified) && same(changed, other.changed);
+    }
+};
+
+struct CachedFile {
+    Stamp stamp;
+    ProfileText text;
+    // A file changed in the same clock tick as it was read could change again within that
+    // tick without a new time, so such a copy is never served again.
+    bool reusable;
+};
+
+struct HeldFile {
+    ProfileText text;
+    std::vector<ProfileEdit> edits;
+};
+
+std::map<std::string, CachedFile>& Cache() {
+    static std::map<std::string, CachedFile> cache;
+    return cache;
+}
+
+std::map<std::string, HeldFile>& Held() {
+    static std::map<std::string, HeldFile> held;
+    return held;
+}
+
+const ProfileText& Empty() {
+    static const ProfileText empty;
+    return empty;
+}
+
+bool Before(timespec a, timespec b) { return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec); }
+
+Result<std::string> ReadAll(int fd, const std::string& path) {
+    std::string bytes;
+    for (char chunk[65536];;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Error{"cannot read " + path};
+        if (n == 0) return bytes;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+// The file's text as it is on disk now; empty when it does not exist; an error when it
+// exists but cannot be read, so that a write never replaces a file it could not read.
+Result<const ProfileText*> Current(const std::string& path) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    int fd = OpenRegularFile(path, O_RDONLY);
+    if (fd < 0) {
+        Cache().erase(path);
+        if (errno == ENOENT || errno == ENOTDIR) return &Empty();
+        return Error{"cannot open " + path};
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return Error{"cannot read " + path};
+    }
+    const Stamp stamp(info);
+    auto cached = Cache().find(path);
+    if (cached != Cache().end() && cached->second.reusable && cached->second.stamp == stamp) {
+        ::close(fd);
+        return &cached->second.text;
+    }
+    Result<std::string> bytes = ReadAll(fd, path);
+    ::close(fd);
+    if (!bytes) return Error{bytes.error()};
+    CachedFile file{stamp, ProfileText(bytes.value()), Before(stamp.modified, now) && Before(stamp.changed, now)};
+    return &Cache().insert_or_assign(path, std::move(file)).first->second.text;
+}
+
+Result<Done> Commit(const std::string& path, const std::vector<ProfileEdit>& edits) {
+    Result<FolderLock> lock = FolderLock::Acquire(std::string(FolderOf(path)));
+    if (!lock) return Error{lock.error()};
+    Result<const ProfileText*> current = Current(path);
+    if (!current) return Error{current.error()};
+    ProfileText text = *current.value();
+    const std::string before = text.text();
+    for (const ProfileEdit& edit : edits) edit(text);
+    const std::string after = text.text();
+    if (after == before) return Done{};
+    Cache().erase(path);
+    return ReplaceFileAtomically(path, after);
+}
+
+Result<Done> Reported(Result<Done> result) {
+    if (!result) std::fprintf(stderr, "%s: %s; the file keeps its earlier contents\n", program_invocation_short_name, result.error().c_str());
+    return result;
+}
+
+} // namespace
+
+const ProfileText& ProfileFile(const std::string& path) {
+    auto held = Held().find(path);
+    if (held != Held().end()) return held->second.text;
+    Result<const ProfileText*> current = Current(path);
+    return current ? *current.value() : Empty();
+}
+
+Result<Done> EditProfileFile(const std::string& path, ProfileEdit edit) {
+    auto held = Held().find(path);
+    if (held == Held().end()) return Reported(Commit(path, {std::move(edit)}));
+    edit(held->second.text);
+    held->second.edits.push_back(std::move(edit));
+    return Done{};
+}
+
+void HoldProfileFile(const std::string& path) {
+    if (Held().count(path)) return;
+    HeldFile file{ProfileFile(path), {}};
+    Held().emplace(path, std::move(file));
+}
+
+Result<Done> FlushProfileFile(const std::string& path) {
+    auto held = Held().find(path);
+    if (held == Held().end()) return Done{};
+    std::vector<ProfileEdit> edits = std::move(held->second.edits);
+    Held().erase(held);
+    return Reported(Commit(path, edits));
+}
+
+void ResetProfileFiles() {
+    Cache().clear();
+    Held().clear();
+}
+
+} // namespace w16

@@ -10,7 +10,7 @@
 #include "curves/curve_window.h"
 #include "gdi.h"
 #include "kernel.h"
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
 #include "shell/program.h"
@@ -47,7 +47,7 @@ class Session {
         w16::UseBackend(nullptr);
     }
 
-    w16::HeadlessBackend backend{{1024, 768}};
+    w16::TestDesktop backend{{1024, 768}};
 
   private:
     static void Reset() {

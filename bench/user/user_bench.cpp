@@ -1,7 +1,7 @@
 // What users feel of the window manager: repainting a full screen of windows, and the
 // cost of one SendMessage.
 #include "gdi.h"
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "user.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ struct Screen {
         w16::ResetUser();
         w16::ResetGdi();
     }
-    w16::HeadlessBackend backend;
+    w16::TestDesktop backend;
 };
 
 void BM_RepaintScreenOfWindows(benchmark::State& state) {

@@ -1,4 +1,4 @@
-// The program's entry point. The layer's start-up (platform/backend/startup) owns main():
+// The program's entry point. The layer's start-up (platform/startup) owns main():
 // it opens the display, applies the single-instance rule and then calls WINMAIN, whose
 // result becomes the exit code.
 //

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "user.h"
 
 namespace apptest {
@@ -56,7 +56,7 @@ class Program : public ::testing::Test {
     uint32_t ScreenPixel(HWND hwnd, int x, int y);
     std::string PngPath(const std::string& name) const;
 
-    w16::HeadlessBackend backend{{1024, 768}};
+    w16::TestDesktop backend{{1024, 768}};
     std::string configHome;
 };
 

@@ -1,7 +1,7 @@
-// The headless backend: composing the screen, looking windows up, saving PNGs, and
-// driving a program's own message loop from the idle handler.
+// The headless backend as tests see it: composing the screen, looking windows up, saving
+// PNGs, and driving a program's own message loop from the idle handler.
 #include "gdi.h"
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "user.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ class Headless : public ::testing::Test {
                             static_cast<int16_t>(cx), static_cast<int16_t>(cy), parent, 0, 0, nullptr);
     }
 
-    w16::HeadlessBackend backend{{800, 600}};
+    w16::TestDesktop backend{{800, 600}};
 };
 
 TEST_F(Headless, ComposesShownWindowsInZOrderOverTheDesktop) {
@@ -125,7 +125,7 @@ TEST_F(Headless, AnOwnedPopupsHostIsOwnedByItsOwnersHost) {
     EXPECT_EQ(backend.ownerHost(popup), backend.hostOf(frame));
 
     SetWindowPos(popup, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    w16::HeadlessBackend later{{800, 600}};
+    w16::TestDesktop later{{800, 600}};
     w16::UseBackend(&later);
     EXPECT_NE(later.hostOf(frame), 0u);
     EXPECT_EQ(later.ownerHost(popup), later.hostOf(frame));

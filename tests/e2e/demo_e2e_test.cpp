@@ -1,5 +1,5 @@
 // The demo executable on a private X server, driven with xdotool as a user would.
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "tests/e2e/xserver.h"
 #include "tools/demo/demo.h"
 #include "user.h"
@@ -116,7 +116,7 @@ TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
     ASSERT_NO_FATAL_FAILURE(startDemo());
     const w16::Surface real = settledScreen();
 
-    w16::HeadlessBackend headless{{1280, 900}};
+    w16::TestDesktop headless{{1280, 900}};
     w16::UseBackend(&headless);
     HWND frame = CreateDemoWindows(0, SW_SHOWNORMAL);
     ASSERT_NE(frame, 0);

@@ -1,6 +1,6 @@
 // The demo on the headless backend: the same windows as under X, without a display.
 #include "gdi.h"
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "tools/demo/demo.h"
 #include "user.h"
 
@@ -30,7 +30,7 @@ class DemoHeadless : public ::testing::Test {
         w16::UseBackend(nullptr);
     }
 
-    w16::HeadlessBackend backend{{800, 500}};
+    w16::TestDesktop backend{{800, 500}};
     HWND frame = 0;
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gdi.h"
-#include "platform/backend/headless/headless.h"
+#include "platform/testing/desktop.h"
 #include "user.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ class UserTest : public ::testing::Test {
     // The build folder's place for a test's PNG.
     std::string pngPath(const std::string& name) const;
 
-    w16::HeadlessBackend backend;
+    w16::TestDesktop backend;
 
   public:
     static std::vector<Sent> log;

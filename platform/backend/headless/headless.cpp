@@ -1,9 +1,8 @@
 #include "platform/backend/headless/headless.h"
 
 #include "gdi.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/screen.h"
-#include "platform/user/util.h"
-#include "platform/user/window.h"
 #include "user.h"
 
 #include <algorithm>
@@ -19,38 +18,18 @@ uint32_t toPixel(COLORREF c) {
     return (static_cast<uint32_t>(GetRValue(c)) << 16) | (static_cast<uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
 }
 
-bool matchesWindow(HWND hwnd, const char* className, const char* title) {
-    if (className) {
-        char name[128];
-        GetClassName(hwnd, name, sizeof name);
-        if (!user::equalsNoCase(name, className)) return false;
-    }
-    if (title) {
-        char text[256];
-        GetWindowText(hwnd, text, sizeof text);
-        if (std::string(text) != title) return false;
-    }
-    return true;
-}
-
-HWND findBelow(HWND parent, const char* className, const char* title) {
-    for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        if (matchesWindow(h, className, title)) return h;
-        if (HWND inside = findBelow(h, className, title)) return inside;
-    }
-    return 0;
+int16_t clampToShort(int value) {
+    return static_cast<int16_t>(std::clamp(value, -32768, 32767));
 }
 
 } // namespace
 
-HeadlessBackend::HeadlessBackend(SIZE screen) : size_(screen), screen_(screen.cx, screen.cy) {
+HeadlessBackend::HeadlessBackend(SIZE screen, COLORREF desktop)
+    : size_(screen), desktop_(toPixel(desktop)), screen_(screen.cx, screen.cy) {
     SetDisplaySurface(&screen_);
 }
 
-HeadlessBackend::~HeadlessBackend() {
-    if (CurrentBackend() == this) UseBackend(nullptr);
-    SetDisplaySurface(nullptr);
-}
+HeadlessBackend::~HeadlessBackend() { SetDisplaySurface(nullptr); }
 
 HostWindow HeadlessBackend::createWindow(const RECT& screenRect, HostWindow owner) {
     composed_ = false;
@@ -158,7 +137,7 @@ void HeadlessBackend::push(BackendEvent event) {
 }
 
 void HeadlessBackend::mouseEvent(BackendEvent::Kind kind, int x, int y, MouseButton button) {
-    cursor_ = {user::clampToShort(x), user::clampToShort(y)};
+    cursor_ = {clampToShort(x), clampToShort(y)};
     BackendEvent e;
     e.kind = kind;
     e.point = cursor_;
@@ -237,17 +216,17 @@ void HeadlessBackend::typeText(const std::string& text) {
     }
 }
 
-void HeadlessBackend::hostClose(HWND topLevel) {
+void HeadlessBackend::closeByHost(HostWindow window) {
     BackendEvent e;
     e.kind = BackendEvent::Kind::Close;
-    e.window = hostOf(topLevel);
+    e.window = window;
     push(std::move(e));
 }
 
-void HeadlessBackend::hostActivate(HWND topLevel) {
+void HeadlessBackend::activateByHost(HostWindow window) {
     BackendEvent e;
     e.kind = BackendEvent::Kind::Activated;
-    e.window = hostOf(topLevel);
+    e.window = window;
     push(std::move(e));
 }
 
@@ -257,36 +236,19 @@ void HeadlessBackend::hostFocusLost() {
     push(std::move(e));
 }
 
-void HeadlessBackend::hostMove(HWND topLevel, const RECT& screenRect) {
-    HostWindow id = hostOf(topLevel);
-    placeWindow(id, screenRect);
+void HeadlessBackend::moveByHost(HostWindow window, const RECT& screenRect) {
+    placeWindow(window, screenRect);
     BackendEvent e;
     e.kind = BackendEvent::Kind::Moved;
-    e.window = id;
+    e.window = window;
     e.rect = screenRect;
     push(std::move(e));
-}
-
-void HeadlessBackend::runUntilIdle() {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int16_t>(msg.wParam));
-            break;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
-HWND HeadlessBackend::findWindow(const char* className, const char* title) const {
-    return findBelow(GetDesktopWindow(), className, title);
 }
 
 const Surface& HeadlessBackend::screen() {
     if (composed_) return screen_;
     composed_ = true;
-    screen_.fill(toPixel(GetSysColor(COLOR_BACKGROUND)));
+    screen_.fill(desktop_);
     for (HostWindow id : order_) {
         const Host& h = hosts_.at(id);
         if (!h.visible) continue;
@@ -298,45 +260,9 @@ const Surface& HeadlessBackend::screen() {
 
 Result<Done> HeadlessBackend::saveScreen(const std::string& path) { return screen().savePng(path); }
 
-Result<Done> HeadlessBackend::saveWindow(HWND hwnd, const std::string& path) {
-    if (!IsWindow(hwnd)) return Error{"no such window"};
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return screen().savePng(path, r);
-}
-
-std::string HeadlessBackend::title(HWND topLevel) const {
-    auto it = hosts_.find(hostOf(topLevel));
-    return it == hosts_.end() ? std::string() : it->second.title;
-}
-
-const Surface* HeadlessBackend::icon(HWND topLevel) const {
-    auto it = hosts_.find(hostOf(topLevel));
-    return it != hosts_.end() && it->second.icon ? &*it->second.icon : nullptr;
-}
-
-const Surface* HeadlessBackend::iconMask(HWND topLevel) const {
-    auto it = hosts_.find(hostOf(topLevel));
-    return it != hosts_.end() && it->second.iconMask ? &*it->second.iconMask : nullptr;
-}
-
-HostWindow HeadlessBackend::ownerHost(HWND topLevel) const {
-    auto it = hosts_.find(hostOf(topLevel));
-    return it != hosts_.end() ? it->second.owner : 0;
-}
-
-bool HeadlessBackend::hostVisible(HWND topLevel) const {
-    auto it = hosts_.find(hostOf(topLevel));
-    return it != hosts_.end() && it->second.visible;
-}
-
-HostWindow HeadlessBackend::hostOf(HWND topLevel) const {
-    const user::Window* w = user::find(topLevel);
-    return w ? w->host : 0;
-}
-
-int HeadlessBackend::hitTest(HWND topLevel, POINT windowPoint) const {
-    return hitTest_ ? hitTest_(hostOf(topLevel), windowPoint) : HTNOWHERE;
+const HeadlessBackend::Host* HeadlessBackend::host(HostWindow window) const {
+    auto it = hosts_.find(window);
+    return it != hosts_.end() ? &it->second : nullptr;
 }
 
 } // namespace w16

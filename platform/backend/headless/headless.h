@@ -1,11 +1,11 @@
 // The headless backend: a virtual screen for tests and screenshots.
 //
-// Implements the Backend interface over a screen of its own (1024 x 768 unless told
-// otherwise) on which it composes every shown host window, bottom to top, over the
-// desktop colour. Tests inject input by screen coordinates and virtual keys, run the
-// program's queue until it is idle, look windows up by class and title, and save the
-// screen or one window as PNG. Its clock is virtual: it moves only when input is
-// injected or a test advances it, so double-clicks and timings are deterministic.
+// Implements the Backend interface over a screen of its own on which it composes every shown
+// host window, bottom to top, over the desktop colour it was given. Tests inject input by
+// screen coordinates, virtual keys and host windows, and save the screen as PNG. Its clock is
+// virtual: it moves only when input is injected or a test advances it, so double-clicks and
+// timings are deterministic. It knows host windows only; platform/testing/desktop.h looks at
+// them through USER's windows.
 //
 // Left out: sound (beeps are counted), cursor pictures (the shape is recorded), a task
 // bar (titles and icons are recorded).
@@ -24,9 +24,20 @@
 
 namespace w16 {
 
-class HeadlessBackend final : public Backend {
+class HeadlessBackend : public Backend {
   public:
-    explicit HeadlessBackend(SIZE screen = {1024, 768});
+    // What the program asked of one host window.
+    struct Host {
+        RECT rect{};
+        bool visible = false;
+        HostWindow owner = 0;  // the host window it is owned by; 0 when none
+        std::string title;
+        Surface pixels{1, 1};
+        // The task bar entry's icon and its mask, white where the icon is transparent.
+        std::optional<Surface> icon, iconMask;
+    };
+
+    HeadlessBackend(SIZE screen, COLORREF desktop);
     ~HeadlessBackend() override;
 
     // ---- Backend ----
@@ -68,28 +79,20 @@ class HeadlessBackend final : public Backend {
     void pressKey(WORD virtualKey, WORD modifiers = 0, const std::string& text = {});
     // Types printable ASCII text key by key.
     void typeText(const std::string& text);
-    void hostClose(HWND topLevel);
-    void hostActivate(HWND topLevel);
+    // What the host itself does to a window: asks to close it, gives it the focus, moves or
+    // resizes it (as a desktop's own frame does).
+    void closeByHost(HostWindow window);
+    void activateByHost(HostWindow window);
     void hostFocusLost();
-    // The host moved or resized a top-level window itself, as a desktop's own frame does.
-    void hostMove(HWND topLevel, const RECT& screenRect);
+    void moveByHost(HostWindow window, const RECT& screenRect);
     void advanceClock(DWORD ms) { clock_ += ms; }
 
-    // ---- Running and looking ----
-    // Retrieves, translates and dispatches messages until none is left and nothing needs
-    // painting.
-    void runUntilIdle();
     // Called when the program waits for input and none is queued: a test gives more input
     // there, or closes the program. Without one, such a wait is a test bug and aborts.
     void setIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
-    // Any window (top-level or child) by class name (case-insensitive) and exact title;
-    // nullptr matches anything. Depth first, in z-order.
-    HWND findWindow(const char* className, const char* title) const;
 
     const Surface& screen();
     Result<Done> saveScreen(const std::string& path);
-    // The window as it shows on the screen (owned and overlapping windows included).
-    Result<Done> saveWindow(HWND hwnd, const std::string& path);
 
     // ---- What the program asked of the host ----
     const std::vector<UINT>& beeps() const { return beeps_; }
@@ -97,33 +100,18 @@ class HeadlessBackend final : public Backend {
     bool cursorClipped() const { return clipped_; }
     RECT cursorClip() const { return clip_; }
     bool mouseCaptured() const { return captured_; }
-    std::string title(HWND topLevel) const;
-    // The icon the host was given for the window's task bar entry; null when none.
-    const Surface* icon(HWND topLevel) const;
-    // The icon's mask, white where it is transparent; null when there is no icon.
-    const Surface* iconMask(HWND topLevel) const;
-    // The host window the window's host was made owned by; 0 when none.
-    HostWindow ownerHost(HWND topLevel) const;
-    bool hostVisible(HWND topLevel) const;
+    // Null for a window the backend does not know.
+    const Host* host(HostWindow window) const;
     // Host windows bottom to top.
     std::vector<HostWindow> stacking() const { return order_; }
-    HostWindow hostOf(HWND topLevel) const;
-    int hitTest(HWND topLevel, POINT windowPoint) const;
+    const HitTestHook& hitTestHook() const { return hitTest_; }
 
   private:
-    struct Host {
-        RECT rect{};
-        bool visible = false;
-        HostWindow owner = 0;
-        std::string title;
-        Surface pixels{1, 1};
-        std::optional<Surface> icon, iconMask;
-    };
-
     void push(BackendEvent event);
     void mouseEvent(BackendEvent::Kind kind, int x, int y, MouseButton button);
 
     SIZE size_;
+    uint32_t desktop_;
     Surface screen_;
     bool composed_ = false;  // screen_ shows the hosts as they are
     std::map<HostWindow, Host> hosts_;

@@ -35,14 +35,14 @@ TEST_F(DialogTest, AFocusedPushButtonTakesOverTheDefaultLook) {
 TEST_F(DialogTest, DialogBoxEndsWithTheAnswerOfEnterEscOrAClick) {
     struct Case {
         const char* name;
-        std::vector<std::function<void(w16::HeadlessBackend&)>> steps;
+        std::vector<std::function<void(w16::TestDesktop&)>> steps;
         int16_t result;
     };
     auto press = [](WORD vk, WORD modifiers = 0) {
-        return [vk, modifiers](w16::HeadlessBackend& b) { b.pressKey(vk, modifiers); };
+        return [vk, modifiers](w16::TestDesktop& b) { b.pressKey(vk, modifiers); };
     };
     auto clickOn = [](int id) {
-        return [id](w16::HeadlessBackend& b) {
+        return [id](w16::TestDesktop& b) {
             POINT p = centreOf(GetDlgItem(GetActiveWindow(), static_cast<int16_t>(id)));
             b.click(p.x, p.y);
         };
@@ -54,7 +54,7 @@ TEST_F(DialogTest, DialogBoxEndsWithTheAnswerOfEnterEscOrAClick) {
          {press(VK_TAB, w16::ModShift), press(VK_TAB, w16::ModShift), press(VK_RETURN)}, IDCANCEL},
         {"a click on Cancel", {clickOn(IDCANCEL)}, IDCANCEL},
         {"a click on OK", {clickOn(IDOK)}, IDOK},
-        {"the close box is Cancel", {[](w16::HeadlessBackend&) { PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0); }}, IDCANCEL},
+        {"the close box is Cancel", {[](w16::TestDesktop&) { PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0); }}, IDCANCEL},
     };
     for (const Case& c : cases) {
         Steps steps;

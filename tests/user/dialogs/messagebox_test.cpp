@@ -7,14 +7,14 @@
 namespace dialogtest {
 namespace {
 
-using Step = std::function<void(w16::HeadlessBackend&)>;
+using Step = std::function<void(w16::TestDesktop&)>;
 
 Step press(WORD vk, WORD modifiers = 0, std::string typed = {}) {
-    return [=](w16::HeadlessBackend& b) { b.pressKey(vk, modifiers, typed); };
+    return [=](w16::TestDesktop& b) { b.pressKey(vk, modifiers, typed); };
 }
 
 Step clickOn(const char* label) {
-    return [label](w16::HeadlessBackend& b) {
+    return [label](w16::TestDesktop& b) {
         HWND button = b.findWindow("BUTTON", label);
         ASSERT_NE(button, 0) << label;
         RECT r;
@@ -49,7 +49,7 @@ TEST_F(MessageBoxTest, AnswersByKeyAndByClick) {
         {"Esc on a lone OK is OK", MB_OK, {press(VK_ESCAPE)}, IDOK},
         {"Esc without Cancel is ignored", MB_YESNO, {press(VK_ESCAPE), press('Y', 0, "y")}, IDYES},
         {"the close box without Cancel is ignored", MB_YESNO,
-         {[](w16::HeadlessBackend&) { PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0); }, clickOn("&No")}, IDNO},
+         {[](w16::TestDesktop&) { PostMessage(GetActiveWindow(), WM_CLOSE, 0, 0); }, clickOn("&No")}, IDNO},
         {"a click on Cancel", MB_YESNOCANCEL, {clickOn("Cancel")}, IDCANCEL},
         {"a click on Retry", MB_RETRYCANCEL, {clickOn("&Retry")}, IDRETRY},
         {"Tab then Space presses the next button", MB_OKCANCEL, {press(VK_TAB), press(VK_SPACE, 0, " ")}, IDCANCEL},
@@ -66,7 +66,7 @@ TEST_F(MessageBoxTest, BeepsWithItsIcon) {
     for (UINT icon : icons) {
         size_t before = backend.beeps().size();
         std::string path = pngPath("messagebox_icon_" + std::to_string(icon) + ".png");
-        ask(MB_OK | icon, {[&](w16::HeadlessBackend& b) {
+        ask(MB_OK | icon, {[&](w16::TestDesktop& b) {
                 ASSERT_TRUE(static_cast<bool>(b.saveWindow(GetActiveWindow(), path)));
                 std::printf("message box: %s\n", path.c_str());
                 b.pressKey(VK_RETURN);
@@ -84,7 +84,7 @@ TEST_F(MessageBoxTest, IsSizedToItsTextAndShowsWhole) {
         "Super User Birthday has changed.\nDo you want to save current changes ?\n\n>> New Birthday is 1990. 05. 17";
     RECT shortBox{}, longBox{};
     auto measure = [this](RECT& box, const char* file) {
-        return [this, &box, file](w16::HeadlessBackend&) {
+        return [this, &box, file](w16::TestDesktop&) {
             HWND top = GetActiveWindow();
             GetWindowRect(top, &box);
             // Every control lies inside the client area.

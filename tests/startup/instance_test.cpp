@@ -1,4 +1,4 @@
-#include "platform/backend/startup/instance.h"
+#include "platform/startup/instance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // main() of every program on the layer: the SDL backend on the user's display, the
-// single-instance rule, then WINMAIN. Tests do not come here: they choose the headless
+// single-instance rule, the printing dialogs' hooks, then WINMAIN. Tests do not come here: they choose the headless
 // backend in code.
 #include "kernel.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
-#include "platform/backend/startup/instance.h"
+#include "platform/startup/instance.h"
 #include "platform/user/printing/printer_ui.h"
 #include "user.h"
 #include "winmain.h"

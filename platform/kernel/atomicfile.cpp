@@ -89,7 +89,7 @@ class Replacement {
     explicit Replacement(const std::string& path)
         : target_(TargetOf(path)), folder_(FolderOf(target_)), prefix_(HiddenPrefix(target_)) {}
 
-    Result<Done> run(std::string_view contents) {
+    Result<struct stat> run(std::string_view contents) {
         if (WriteProtected(target_)) return Error{target_ + " is write-protected"};
         RemoveLeftovers(folder_, prefix_);
         if (!step(WriteStep::CreateTemporary)) return abandoned();
@@ -97,13 +97,18 @@ class Replacement {
         ::fchmod(fd_, ModeFor(target_));
         if (!step(WriteStep::Write) || !WriteAll(fd_, contents.data(), contents.size())) return fail("cannot write");
         if (!step(WriteStep::Sync) || ::fsync(fd_) != 0) return fail("cannot flush");
+        struct stat written;
+        if (::fstat(fd_, &written) != 0) return fail("cannot flush");
         if (!step(WriteStep::Name) || !nameTemporary()) return fail("cannot name the temporary file of");
         if (!step(WriteStep::Close) || ::close(std::exchange(fd_, -1)) != 0) return fail("cannot close");
         if (!step(WriteStep::Rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0)
             return fail("cannot rename over");
         temporary_.clear();
         if (!step(WriteStep::SyncFolder) || !syncFolder()) return fail("cannot flush the folder of");
-        return Done{};
+        // The rename gave the file a new change time.
+        struct stat renamed;
+        if (::stat(target_.c_str(), &renamed) == 0 && renamed.st_ino == written.st_ino) return renamed;
+        return written;
     }
 
     // An abandoned run keeps its temporary file, as a killed process would; the system
@@ -150,12 +155,12 @@ class Replacement {
         return false;
     }
 
-    Result<Done> fail(const char* what) {
+    Error fail(const char* what) {
         if (abandon_) return abandoned();
         return SystemError(what, target_);
     }
 
-    Result<Done> abandoned() { return Error{"replacement of " + target_ + " abandoned"}; }
+    Error abandoned() { return Error{"replacement of " + target_ + " abandoned"}; }
 
     bool syncFolder() {
         int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -175,7 +180,7 @@ class Replacement {
 
 } // namespace
 
-Result<Done> ReplaceFileAtomically(const std::string& path, std::string_view contents) {
+Result<struct stat> ReplaceFileAtomically(const std::string& path, std::string_view contents) {
     return Replacement(path).run(contents);
 }
 

@@ -14,10 +14,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace w16 {
 
-Result<Done> ReplaceFileAtomically(const std::string& path, std::string_view contents);
+// The status of the new file.
+Result<struct stat> ReplaceFileAtomically(const std::string& path, std::string_view contents);
 
 // Tests stop the replacement before any step: Fail makes the step fail as a system call
 // would, Abandon stops right there without cleaning up, as a killed process would.

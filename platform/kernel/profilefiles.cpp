@@ -118,7 +118,12 @@ Result<Done> Commit(const std::string& path, const std::vector<ProfileEdit>& edi
     const std::string after = text.text();
     if (after == before) return Done{};
     Cache().erase(path);
-    return ReplaceFileAtomically(path, after);
+    Result<struct stat> written = ReplaceFileAtomically(path, after);
+    if (!written) return Error{written.error()};
+    // What was just written needs no second reading. Only a change in place, of the same
+    // size and within the same clock tick, would go unseen; writers here replace the file.
+    Cache().insert_or_assign(path, CachedFile{Stamp(written.value()), std::move(text), true});
+    return Done{};
 }
 
 Result<Done> Reported(Result<Done> result) {

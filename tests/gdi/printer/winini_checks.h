@@ -24,7 +24,7 @@ inline std::string WinIniFault() {
     char value[256] = {};
     GetProfileString("devices", "PDF Printer", "", value, sizeof value);
     const std::string pdf = value;
-    if (WinIniField(pdf, 0) != "PDF" || WinIniField(pdf, 1).empty()) return "PDF Printer=" + pdf;
+    if (!EqualNoCase(WinIniField(pdf, 0), "PDF") || WinIniField(pdf, 1).empty()) return "PDF Printer=" + pdf;
     GetProfileString("windows", "device", "", value, sizeof value);
     const std::string device = value;
     const std::string name = WinIniField(device, 0);

@@ -1,15 +1,22 @@
 #include "calendar/totaldays.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-
-#include "platform/kernel/check.h"
 
 namespace {
 
 constexpr int16_t MONTH_DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr const char* WEEK_NAMES[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr int LEAD_IN_DAYS = 5;
+
+// A month outside 1..12 would read past the month table: a caller's bug, never a result.
+void RequireMonth(int16_t month) {
+    if (month >= 1 && month <= 12) return;
+    std::fprintf(stderr, "calendar: invariant failed: month %d outside 1..12\n", month);
+    std::abort();
+}
 
 YMD NextMonth(YMD date) {
     if (++date.month > 12) {
@@ -63,7 +70,7 @@ int16_t TotalDays::checkYoon(int16_t year) const {
 }
 
 int16_t TotalDays::getMonthDays(YMD date) const {
-    W16_CHECK(date.month >= 1 && date.month <= 12);
+    RequireMonth(date.month);
     if (date.month == 2 && checkYoon(date.year)) return 29;
     return MONTH_DAYS[date.month - 1];
 }

@@ -2,9 +2,9 @@
 
 #include "curves/curve_window.h"
 #include "gdi.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void DRAWINGBIOCURVE(HDC dc, int16_t slot, const int16_t samples[CURVE_ROWS][CUR
     if (kind & KIND_PARTNER) DrawRow(dc, Ppen, PData[part.curve]);
 }
 
-void DRAWBIOSCREEN(HDC dc, const RECT& area, int16_t slot) {
+void DrawBioScreen(HDC dc, const RECT& area, int16_t slot) {
     SelectObject(dc, syspen);
     int16_t baseline = static_cast<int16_t>(area.top + SCREEN_BASELINE);
     MoveTo(dc, area.left, baseline);

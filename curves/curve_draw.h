@@ -1,13 +1,13 @@
 // Drawing the curve screen: the baseline, the day ticks, the marker and the curves that a
 // window's kind selects, all replayed from the samples.
 //
-// Implements: DRAWSINCURVE, DRAWINGBIOCURVE, DRAWBIOSCREEN.
+// Implements: DRAWSINCURVE, DRAWINGBIOCURVE, DrawBioScreen.
 // Leaves out: BeginPaint and EndPaint, which the curve screen's procedure does.
 #pragma once
 
 #include <cstdint>
 
-#include "curves/curve_data.h"
+#include "state/curve_data.h"
 #include "wintypes.h"
 
 // MoveTo (0, row[0]), then LineTo (x, row[i]) for i = first..last, x growing by step.
@@ -17,4 +17,4 @@ void DRAWSINCURVE(HDC dc, const int16_t row[CURVE_COLUMNS], int16_t first, int16
 void DRAWINGBIOCURVE(HDC dc, int16_t slot, const int16_t samples[CURVE_ROWS][CURVE_COLUMNS]);
 // A whole curve screen of client rectangle area for the window registered in slot (-1 while
 // it is not registered): syspen's baseline, ticks and marker, then the curves over them.
-void DRAWBIOSCREEN(HDC dc, const RECT& area, int16_t slot);
+void DrawBioScreen(HDC dc, const RECT& area, int16_t slot);

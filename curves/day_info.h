@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "curves/curve_data.h"
+#include "state/curve_data.h"
 
 // A rhythm's state: 0 critical (on or crossing the baseline), 1 high, -1 low.
 struct DayStates {

@@ -1,10 +1,8 @@
 #include "curves/forecast.h"
 
-#include "curves/curve_data.h"
-#include "curves/curve_window.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
-#include "shell/repaint.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/repaint.h"
 
 namespace {
 
@@ -19,24 +17,19 @@ bool Before(YMD a, YMD b) {
 
 } // namespace
 
-void REDRAWBIOCURVE() {
-    for (const WindowInfo& slot : Ginfo)
-        if (slot.hwnd) SendMessage(slot.hwnd, WM_REDRAWCURVE, 0, 0);
-}
-
-void SHOWNEWFORECAST(YMD forecastDay) {
+void ShowNewForecast(YMD forecastDay) {
     SETBIODAYS(BirthDay, forecastDay);
     SETPARTNERCURVE();
     REDRAWBIOCURVE();
     REPAINTALLMDIWINDOW();
 }
 
-void FORECASTTODAY() {
+void ForecastToday() {
     day.setToday();
-    SHOWNEWFORECAST(day.getToday());
+    ShowNewForecast(day.getToday());
 }
 
-void STEPFORECASTDAY(int16_t step) {
+void StepForecastDay(int16_t step) {
     YMD next = day.getLongDay(PredictionDay, step);
     if (next.year > LAST_YEAR) next.year = LAST_YEAR;
     if (next.year < FIRST_YEAR) next.year = FIRST_YEAR;
@@ -44,5 +37,5 @@ void STEPFORECASTDAY(int16_t step) {
     int16_t length = day.getMonthDays(next);
     if (next.day > length) next.day = length;
     if (Before(next, BirthDay)) next = BirthDay;
-    SHOWNEWFORECAST(next);
+    ShowNewForecast(next);
 }

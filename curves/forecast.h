@@ -1,7 +1,6 @@
-// Changing the forecast day from the curve windows and the toolbox, and asking every curve
-// window to show the new samples.
+// Changing the forecast day from the curve windows and the toolbox.
 //
-// Implements: REDRAWBIOCURVE, SHOWNEWFORECAST, FORECASTTODAY, STEPFORECASTDAY.
+// Implements: ShowNewForecast, ForecastToday, StepForecastDay.
 // Leaves out: the date dialogs, which set the day themselves through SETBIODAYS.
 #pragma once
 
@@ -9,13 +8,11 @@
 
 #include "calendar/ymd.h"
 
-// Every registered window invalidates its curve screen and refreshes its caption.
-void REDRAWBIOCURVE();
 // Recomputes everything for BirthDay and forecastDay and repaints every window; the
 // markers keep their x.
-void SHOWNEWFORECAST(YMD forecastDay);
+void ShowNewForecast(YMD forecastDay);
 // The system date becomes the forecast day.
-void FORECASTTODAY();
+void ForecastToday();
 // Moves the forecast day by step days, kept in the years 1800..3000 and not before the
 // birthday.
-void STEPFORECASTDAY(int16_t step);
+void StepForecastDay(int16_t step);

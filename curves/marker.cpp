@@ -5,8 +5,8 @@
 
 #include "curves/caption_text.h"
 #include "curves/curve_window.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 int16_t Dragging = 0;
 int16_t LastCursorX = 0;
@@ -54,7 +54,7 @@ YMD MarkerDate(int16_t markX) {
     return day.getDay(day.getToday(), MarkerOffset(markX));
 }
 
-void SETCAPTIONDATE(HWND curveWindow) {
+void SetCaptionDate(HWND curveWindow) {
     char title[TITLE_SIZE + 32];
     GetWindowText(curveWindow, title, TITLE_SIZE);
     LSTRDEL(title, TITLE_SIZE - 1);
@@ -67,14 +67,14 @@ void SETCAPTIONDATE(HWND curveWindow) {
     SetWindowText(curveWindow, title);
 }
 
-void CLICKTODAY(HWND panel, int16_t x) {
+void ClickToDay(HWND panel, int16_t x) {
     int16_t column = SnapToDay(x);
     if (column < 0) return;
     PlaceButton(GetWindow(panel, GW_CHILD), column);
     StoreMark(GetParent(panel), column);
 }
 
-void DRAGMARKSTEP(HWND panel, HWND button) {
+void DragMarkStep(HWND panel, HWND button) {
     POINT left{DRAG_LEFT, TRACK_ROW};
     POINT right{DRAG_RIGHT, TRACK_ROW};
     ClientToScreen(panel, &left);
@@ -94,7 +94,7 @@ void DRAGMARKSTEP(HWND panel, HWND button) {
     SendMessage(panel, WM_PAINT, 0, 0);
 }
 
-void MOVESCREENMARK(HWND screen, int16_t oldX, int16_t newX) {
+void MoveScreenMark(HWND screen, int16_t oldX, int16_t newX) {
     RECT gone{static_cast<int16_t>(oldX - 1), 0, static_cast<int16_t>(oldX + 1), STRIP_BOTTOM};
     InvalidateRect(screen, &gone, TRUE);
     SendMessage(screen, WM_PAINT, 0, 0);

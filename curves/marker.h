@@ -1,8 +1,8 @@
 // The day marker shared by a curve window's two panes: which day it stands on, where a click
 // snaps it, how a drag step moves it, and the caption that names its day.
 //
-// Implements: MarkerOffset, SnapToDay, MarkerDate, SETCAPTIONDATE, CLICKTODAY,
-// DRAGMARKSTEP, MOVESCREENMARK, Dragging, LastCursorX, ResetMarkerState.
+// Implements: MarkerOffset, SnapToDay, MarkerDate, SetCaptionDate, ClickToDay,
+// DragMarkStep, MoveScreenMark, Dragging, LastCursorX, ResetMarkerState.
 // Leaves out: the pane procedures that call these.
 #pragma once
 
@@ -23,15 +23,15 @@ YMD MarkerDate(int16_t markX);
 
 // Sets the curve window's title to its name, followed by the date under its marker when
 // DisplayDate is 1.
-void SETCAPTIONDATE(HWND curveWindow);
+void SetCaptionDate(HWND curveWindow);
 // A left click on the panel at x: the marker button and the screen's line snap to the
 // nearest day; outside the click range nothing happens.
-void CLICKTODAY(HWND panel, int16_t x);
+void ClickToDay(HWND panel, int16_t x);
 // One step of a marker drag: follows the cursor between panel x 10 and 390 on the track's
 // row, keeping the cursor confined to that row.
-void DRAGMARKSTEP(HWND panel, HWND button);
+void DragMarkStep(HWND panel, HWND button);
 // The curve screen's part of a marker move: the old line goes at once, the new one is drawn
 // by the next paint.
-void MOVESCREENMARK(HWND screen, int16_t oldX, int16_t newX);
+void MoveScreenMark(HWND screen, int16_t oldX, int16_t newX);
 
 void ResetMarkerState();

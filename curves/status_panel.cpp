@@ -1,11 +1,11 @@
 // The status panel under a curve screen: the marker button on its track, clicks and drags
 // that move the marker, and the caption that names the marked day.
 #include "curves/curve_window.h"
-#include "curves/day_inform.h"
 #include "curves/marker.h"
+#include "curves/marker_boxes.h"
 #include "gdi.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/objects.h"
+#include "state/registry.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ WNDPROC ButtonProc = nullptr;
 // would stall as soon as the hand pauses: its mouse moves step the drag as well.
 LRESULT CALLBACK MarkerButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = CallWindowProc(ButtonProc, hwnd, message, wParam, lParam);
-    if (message == WM_MOUSEMOVE && Dragging == 1) DRAGMARKSTEP(GetParent(hwnd), hwnd);
+    if (message == WM_MOUSEMOVE && Dragging == 1) DragMarkStep(GetParent(hwnd), hwnd);
     return result;
 }
 
@@ -39,7 +39,7 @@ LRESULT CreatePanel(HWND hwnd) {
 }
 
 LRESULT PaintPanel(HWND hwnd) {
-    SETCAPTIONDATE(GetParent(hwnd));
+    SetCaptionDate(GetParent(hwnd));
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     SelectObject(dc, SysCaption);
@@ -79,14 +79,14 @@ LRESULT CALLBACK BIOCURVESTATE(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_PAINT:
         return PaintPanel(hwnd);
     case WM_LBUTTONDOWN:
-        CLICKTODAY(hwnd, static_cast<int16_t>(LOWORD(lParam)));
+        ClickToDay(hwnd, static_cast<int16_t>(LOWORD(lParam)));
         return 0;
     case WM_PARENTNOTIFY:
         if (wParam == WM_LBUTTONDOWN) Dragging = 1;
-        if (wParam == WM_RBUTTONDOWN) DAYINFORMATION(hwnd);
+        if (wParam == WM_RBUTTONDOWN) ShowMarkerBox(hwnd);
         return 0;
     case WM_CTLCOLOR:
-        if (Dragging == 1) DRAGMARKSTEP(hwnd, static_cast<HWND>(LOWORD(lParam)));
+        if (Dragging == 1) DragMarkStep(hwnd, static_cast<HWND>(LOWORD(lParam)));
         return 0;
     case WM_COMMAND:
         return ReleaseMarker(hwnd);

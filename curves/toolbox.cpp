@@ -1,16 +1,18 @@
 #include "curves/toolbox.h"
 
-#include "curves/curve_data.h"
+#include <initializer_list>
+
 #include "curves/forecast.h"
-#include "dialogs/birthday_boxes.h"
-#include "dialogs/birthday_list.h"
 #include "gdi.h"
-#include "platform/user/resources/control_styles.h"
-#include "platform/user/resources/icons.h"
 #include "resources/resource_ids.h"
-#include "shell/dialog_box.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/birthday_boxes.h"
+#include "state/birthday_list.h"
+#include "state/curve_data.h"
+#include "state/dialog_box.h"
+#include "state/globals.h"
+#include "state/registry.h"
+#include "state/repaint.h"
+#include "user.h"
 
 int16_t ToolX = 0;
 int16_t ToolY = 0;
@@ -91,8 +93,8 @@ void OpenTools(HWND hwnd) {
 
 LRESULT Command(HWND hwnd, WPARAM id) {
     if (id == ID_TOOLS) OpenTools(hwnd);
-    if (id == ID_BACK) STEPFORECASTDAY(static_cast<int16_t>(-DecArrow));
-    if (id == ID_FORWARD) STEPFORECASTDAY(IncArrow);
+    if (id == ID_BACK) StepForecastDay(static_cast<int16_t>(-DecArrow));
+    if (id == ID_FORWARD) StepForecastDay(IncArrow);
     return 0;
 }
 

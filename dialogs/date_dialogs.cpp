@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "curves/curve_data.h"
-#include "curves/forecast.h"
-#include "dialogs/birthday_boxes.h"
-#include "dialogs/birthday_list.h"
 #include "dialogs/date_boxes.h"
-#include "shell/dialog_box.h"
-#include "shell/globals.h"
+#include "state/birthday_boxes.h"
+#include "state/birthday_list.h"
+#include "state/curve_data.h"
+#include "state/dialog_box.h"
+#include "state/globals.h"
+#include "state/repaint.h"
 
 YMD LBirthDay{};
 YMD LtoSBirthDay{};

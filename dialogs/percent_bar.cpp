@@ -1,6 +1,6 @@
 #include "dialogs/percent_bar.h"
 
-int16_t PERCENTBARLENGTH(RECT area, int16_t percent) {
+int16_t PercentBarLength(RECT area, int16_t percent) {
     const int width = area.right - area.left;
     if (percent <= 0) return 0;
     if (percent >= 100) return static_cast<int16_t>(width);

@@ -2,6 +2,6 @@
 // instance with w16::res::RegisterResources.
 #pragma once
 
-#include "platform/user/resources/resource_data.h"
+#include "user.h"
 
 const w16::res::ResourceSet& ProgramResources();

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "dialogs/birthday_list.h"
 #include "kernel.h"
 #include "settings/printer_layout.h"
 #include "settings/private_profile.h"
 #include "settings/settings_file.h"
-#include "shell/globals.h"
+#include "state/birthday_list.h"
+#include "state/globals.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void READPROFILE() {
 }
 
 int16_t READPRINTERINFO() {
-    ApplyPrinterLayout(ReadPrinterSection(PrivateProfile(WinDir)));
+    PrinterLayout = ReadPrinterSection(PrivateProfile(WinDir));
     return 1;
 }
 
@@ -76,7 +76,7 @@ void WRITEPROFILE() {
     m.useHangul[0] = UseHangul;
     m.useHangul[1] = HangulFont;
     m.showPartner = ShowPart;
-    FORMATUSERBIRTHDAY(m.users);
+    FormatUserBirthday(m.users);
 
     ColorSection c{};
     c.bioColors[0] = BodyColor;
@@ -90,10 +90,10 @@ void WRITEPROFILE() {
     c.setMonochrome = Monochrome;
 
     PrivateProfile profile(WinDir);
-    WriteAtExit(m, c, CurrentPrinterLayout(), ChangeBirthday != 0, profile);
+    WriteAtExit(m, c, PrinterLayout, ChangeBirthday != 0, profile);
 }
 
 void SAVEDETAILSET() {
     PrivateProfile profile(WinDir);
-    WriteDetailSettings(CurrentPrinterLayout(), profile);
+    WriteDetailSettings(PrinterLayout, profile);
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-// Builds WinDir and fills the shell's settings globals, the partner record and the
+// Builds WinDir and fills the program-wide settings globals, the partner record and the
 // birthday list; sets State to a show command, NewFlag and OldBirthday.
 void READPROFILE();
 // Fills the printer layout (printer_layout.h). Returns 1.

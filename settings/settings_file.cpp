@@ -1,9 +1,10 @@
 #include "settings/settings_file.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "calendar/totaldays.h"
-#include "shell/name_tables.h"
+#include "state/name_tables.h"
 
 const char pfMain[] = "Biorhythm";
 const char pfColor[] = "Color";
@@ -53,11 +54,10 @@ void ReadDoubles(const ProfileStore& profile, LPCSTR key, LPCSTR defaultText, do
     ScanDoubles(text, fields, count);
 }
 
-void ReadFontName(const ProfileStore& profile, LPCSTR key, LPCSTR defaultName,
-                  char (&name)[FONT_NAME_SIZE]) {
+void ReadFontName(const ProfileStore& profile, LPCSTR key, LPCSTR defaultName, char* name) {
     ProfileText text;
     profile.GetString(pfPrinter, key, defaultName, text);
-    std::snprintf(name, sizeof name, "%.*s", FONT_NAME_SIZE - 1, text);
+    std::snprintf(name, FONT_NAME_SIZE, "%.*s", FONT_NAME_SIZE - 1, text);
 }
 
 void WriteUnsigned(ProfileStore& profile, LPCSTR section, LPCSTR key, int16_t value) {
@@ -90,6 +90,98 @@ void WriteDoubles(ProfileStore& profile, LPCSTR key, const double* values, int16
     ProfileText text;
     FormatDoubles(values, count, decimals, text);
     profile.WriteString(pfPrinter, key, text);
+}
+
+// ---- Section "Printer": one table of its keys ----
+
+// Where a key's values live in the record, and in which form the file holds them.
+struct PrinterField {
+    enum Form { FACE, INTEGER, INTEGERS, DECIMALS } form;
+    char* face = nullptr;
+    int16_t* integers = nullptr;
+    double* decimals = nullptr;
+    int16_t count = 1;
+};
+PrinterField Field(char (&face)[FONT_NAME_SIZE]) { return {PrinterField::FACE, face}; }
+PrinterField Field(int16_t& value) { return {PrinterField::INTEGER, nullptr, &value}; }
+template <size_t N> PrinterField Field(int16_t (&values)[N]) {
+    return {PrinterField::INTEGERS, nullptr, values, nullptr, static_cast<int16_t>(N)};
+}
+PrinterField Field(double& value) { return {PrinterField::DECIMALS, nullptr, nullptr, &value}; }
+template <size_t N> PrinterField Field(double (&values)[N]) {
+    return {PrinterField::DECIMALS, nullptr, nullptr, values, static_cast<int16_t>(N)};
+}
+template <auto member> PrinterField FieldOf(PrinterSection& s) { return Field(s.*member); }
+template <int face> PrinterField FaceOf(PrinterSection& s) { return Field(s.usedFont[face]); }
+
+enum class Written { AT_EXIT, BY_DETAIL_SAVE };
+
+struct PrinterKey {
+    LPCSTR key;
+    LPCSTR defaultText;
+    int16_t places; // digits after the point of written decimals
+    Written written;
+    PrinterField (*field)(PrinterSection&);
+};
+
+// In the order they are read; each group is written in this order too.
+const PrinterKey PRINTER_KEYS[] = {
+    {"UsedFont1", UsedText[3], 0, Written::AT_EXIT, FaceOf<0>},
+    {"UsedFont2", UsedText[7], 0, Written::AT_EXIT, FaceOf<1>},
+    {"UsedFont3", UsedText[4], 0, Written::AT_EXIT, FaceOf<2>},
+    {wrtp[0], "2.8,1.4,1.8", 3, Written::BY_DETAIL_SAVE, FieldOf<&PrinterSection::fontHeight>},
+    {"BoxSize", "90,45", 0, Written::AT_EXIT, FieldOf<&PrinterSection::boxSize>},
+    {"LineWidth", "2", 0, Written::AT_EXIT, FieldOf<&PrinterSection::lineWidth>},
+    {"ShowDanger", "1", 0, Written::AT_EXIT, FieldOf<&PrinterSection::showDanger>},
+    {wrtp[1], "0.62,0.6,0.59", 3, Written::BY_DETAIL_SAVE, FieldOf<&PrinterSection::fontSize>},
+    {wrtp[2], "3,2", 0, Written::BY_DETAIL_SAVE, FieldOf<&PrinterSection::infoTextPos>},
+    {wrtp[3], "5", 0, Written::BY_DETAIL_SAVE, FieldOf<&PrinterSection::titlePosition>},
+    {wrtp[4], "0.66", 3, Written::BY_DETAIL_SAVE, FieldOf<&PrinterSection::bioBoxPos>},
+    {wrtp[5], "4", 0, Written::BY_DETAIL_SAVE, FieldOf<&PrinterSection::textPosition>},
+    {wrtp[6], "1.6,2.8,2.0,1.2,1.2", 2, Written::BY_DETAIL_SAVE,
+     FieldOf<&PrinterSection::textGap>},
+    {"PLineStyle", "1,0", 0, Written::AT_EXIT, FieldOf<&PrinterSection::pLineStyle>},
+};
+
+void ReadPrinterKey(const ProfileStore& profile, const PrinterKey& entry, PrinterSection& s) {
+    const PrinterField f = entry.field(s);
+    switch (f.form) {
+    case PrinterField::FACE:
+        ReadFontName(profile, entry.key, entry.defaultText, f.face);
+        break;
+    case PrinterField::INTEGER:
+        *f.integers = profile.GetInt(pfPrinter, entry.key,
+                                     static_cast<int16_t>(std::atoi(entry.defaultText)));
+        break;
+    case PrinterField::INTEGERS:
+        ReadShorts(profile, pfPrinter, entry.key, entry.defaultText, f.integers, f.count);
+        break;
+    case PrinterField::DECIMALS:
+        ReadDoubles(profile, entry.key, entry.defaultText, f.decimals, f.count);
+        break;
+    }
+}
+
+// The record is a copy: the field views the table hands out are writable.
+void WritePrinterKeys(ProfileStore& profile, PrinterSection s, Written group) {
+    for (const PrinterKey& entry : PRINTER_KEYS) {
+        if (entry.written != group) continue;
+        const PrinterField f = entry.field(s);
+        switch (f.form) {
+        case PrinterField::FACE:
+            profile.WriteString(pfPrinter, entry.key, f.face);
+            break;
+        case PrinterField::INTEGER:
+            WriteSigned(profile, pfPrinter, entry.key, *f.integers);
+            break;
+        case PrinterField::INTEGERS:
+            WriteShorts(profile, pfPrinter, entry.key, f.integers, f.count);
+            break;
+        case PrinterField::DECIMALS:
+            WriteDoubles(profile, entry.key, f.decimals, f.count, entry.places);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -130,20 +222,8 @@ ColorSection ReadColorSection(const ProfileStore& profile) {
 
 PrinterSection ReadPrinterSection(const ProfileStore& profile) {
     PrinterSection s{};
-    ReadFontName(profile, "UsedFont1", UsedText[3], s.usedFont[0]);
-    ReadFontName(profile, "UsedFont2", UsedText[7], s.usedFont[1]);
-    ReadFontName(profile, "UsedFont3", UsedText[4], s.usedFont[2]);
-    ReadDoubles(profile, wrtp[0], "2.8,1.4,1.8", s.fontHeight, 3);
-    ReadShorts(profile, pfPrinter, "BoxSize", "90,45", s.boxSize, 2);
-    s.lineWidth = profile.GetInt(pfPrinter, "LineWidth", 2);
-    s.showDanger = profile.GetInt(pfPrinter, "ShowDanger", 1);
-    ReadDoubles(profile, wrtp[1], "0.62,0.6,0.59", s.fontSize, 3);
-    ReadShorts(profile, pfPrinter, wrtp[2], "3,2", s.infoTextPos, 2);
-    s.titlePosition = profile.GetInt(pfPrinter, wrtp[3], 5);
-    ReadDoubles(profile, wrtp[4], "0.66", &s.bioBoxPos, 1);
-    s.textPosition = profile.GetInt(pfPrinter, wrtp[5], 4);
-    ReadDoubles(profile, wrtp[6], "1.6,2.8,2.0,1.2,1.2", s.textGap, 5);
-    ReadShorts(profile, pfPrinter, "PLineStyle", "1,0", s.pLineStyle, 2);
+    for (const PrinterKey& entry : PRINTER_KEYS)
+        ReadPrinterKey(profile, entry, s);
     return s;
 }
 
@@ -171,23 +251,11 @@ void WriteAtExit(const MainSection& biorhythm, const ColorSection& color,
     WriteUnsigned(profile, pfColor, "PartnerColor",
                   static_cast<int16_t>(color.partnerColor & 0xFFFF));
 
-    profile.WriteString(pfPrinter, "UsedFont1", printer.usedFont[0]);
-    profile.WriteString(pfPrinter, "UsedFont2", printer.usedFont[1]);
-    profile.WriteString(pfPrinter, "UsedFont3", printer.usedFont[2]);
-    WriteShorts(profile, pfPrinter, "BoxSize", printer.boxSize, 2);
-    WriteSigned(profile, pfPrinter, "LineWidth", printer.lineWidth);
-    WriteSigned(profile, pfPrinter, "ShowDanger", printer.showDanger);
-    WriteShorts(profile, pfPrinter, "PLineStyle", printer.pLineStyle, 2);
+    WritePrinterKeys(profile, printer, Written::AT_EXIT);
 }
 
 void WriteDetailSettings(const PrinterSection& printer, ProfileStore& profile) {
-    WriteDoubles(profile, wrtp[0], printer.fontHeight, 3, 3);
-    WriteDoubles(profile, wrtp[1], printer.fontSize, 3, 3);
-    WriteShorts(profile, pfPrinter, wrtp[2], printer.infoTextPos, 2);
-    WriteSigned(profile, pfPrinter, wrtp[3], printer.titlePosition);
-    WriteDoubles(profile, wrtp[4], &printer.bioBoxPos, 1, 3);
-    WriteSigned(profile, pfPrinter, wrtp[5], printer.textPosition);
-    WriteDoubles(profile, wrtp[6], printer.textGap, 5, 2);
+    WritePrinterKeys(profile, printer, Written::BY_DETAIL_SAVE);
 }
 
 int16_t ShowCommandForState(int16_t state) {

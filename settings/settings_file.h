@@ -4,7 +4,8 @@
 // Implements: pfMain, pfColor, pfPrinter, wrtp, the section records, ReadMainSection,
 // ReadColorSection, ReadPrinterSection, WriteAtExit (WRITEPROFILE's keys and order),
 // WriteDetailSettings (SAVEDETAILSET's), ShowCommandForState, IsNoBirthdayStored.
-// Leaves out: the program-wide globals the records fill (their owners copy them).
+// Leaves out: the program-wide globals the records fill (profile.h copies the main and colour
+// records; the printer record is the layout itself, printer_layout.h).
 //
 // A record starts zeroed, so a list field that its value does not reach stays 0.
 #pragma once
@@ -12,8 +13,8 @@
 #include <cstdint>
 
 #include "calendar/ymd.h"
-#include "dialogs/birthday_list.h"
 #include "settings/profile_store.h"
+#include "state/birthday_list.h"
 #include "wintypes.h"
 
 extern const char pfMain[];

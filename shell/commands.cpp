@@ -1,14 +1,13 @@
 #include "shell/commands.h"
 
-#include "curves/curve_data.h"
-#include "curves/curve_window.h"
-#include "curves/forecast.h"
 #include "curves/toolbox.h"
 #include "dialogs/date_dialogs.h"
 #include "resources/resource_ids.h"
-#include "shell/dialog_box.h"
-#include "shell/registry.h"
-#include "shell/repaint.h"
+#include "state/curve_data.h"
+#include "state/curve_windows.h"
+#include "state/dialog_box.h"
+#include "state/registry.h"
+#include "state/repaint.h"
 
 int16_t ToolShown = 0;
 

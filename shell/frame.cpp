@@ -5,12 +5,11 @@
 #include "curves/curve_window.h"
 #include "curves/toolbox.h"
 #include "gdi.h"
-#include "platform/user/resources/icons.h"
 #include "settings/profile.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 #include "user.h"
 
 namespace {

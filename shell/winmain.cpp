@@ -1,23 +1,20 @@
 #include "shell/program.h"
 
-#include "curves/curve_data.h"
-#include "curves/curve_window.h"
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
-#include "dialogs/dialog_state.h"
 #include "hangul/readfonts.h"
-#include "platform/user/resources/resources.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"
 #include "settings/profile.h"
 #include "shell/commands.h"
 #include "shell/frame.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
-
-WinDrawText r;
+#include "state/curve_data.h"
+#include "state/curve_windows.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
+#include "state/reset.h"
 
 namespace {
 
@@ -41,15 +38,8 @@ int16_t MessageLoop(HACCEL accelerators) {
 
 } // namespace
 
-void STARTUP() {
-    day.setBirthday(BirthDay);
-    PredictionDay = day.getToday();
-    day.calcTotalDays();
-    iBody = day.getBody();
-    iFeeling = day.getFeeling();
-    iIntellect = day.getIntellect();
-    SETBIOCURVEDATA();
-}
+// The first forecast day is the system date at start, which `day` read when it was made.
+void STARTUP() { SETBIODAYS(BirthDay, day.getToday()); }
 
 int16_t PASCAL WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int16_t) {
     // The running copy has been asked to raise its frame already.
@@ -75,13 +65,9 @@ int16_t PASCAL WINMAIN(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int1
 }
 
 void ResetProgram() {
-    ResetShellState();
-    ResetObjects();
-    ResetRegistry();
+    ResetState();
     ResetCommands();
-    ResetCurveState();
-    ResetCurveWindows();
-    ResetDialogState();
+    ResetMarkerState();
     ResetDateDialogs();
     ResetSettingsState();
     ResetHangul();

@@ -14,7 +14,7 @@
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
 #include "shell/program.h"
-#include "shell/registry.h"
+#include "state/registry.h"
 #include "user.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // All coordinates are logical screen pixels (the window manager's units). A backend that
 // scales for a HiDPI screen does so inside, for pixels and for input alike.
 //
-// Left out: several screens, colour depths other than 32-bit, drag and drop, clipboard.
+// Left out: several screens, colour depths other than 32-bit, drag and drop.
 #pragma once
 
 #include "wintypes.h"

@@ -849,12 +849,105 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // IsDialogMessage, GetDialogBaseUnits, MapDialogRect, GetNextDlgTabItem,
 // GetNextDlgGroupItem, GetDlgItemInt, SetDlgItemInt, GetDlgItemText, SetDlgItemText,
 // SendDlgItemMessage, CheckDlgButton, CheckRadioButton, IsDlgButtonChecked, MessageBox,
-// and the classes BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX and LISTBOX. Control styles: platform/user/resources/control_styles.h.
+// and the classes BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX and LISTBOX, with the dialog
+// and control styles that resource scripts and CreateWindow name.
 //
 // Left out: DialogBoxIndirect, multi-line edits, undo, simple and editable combo
 // boxes, inserting and deleting items, owner-drawn and multiple-selection list boxes.
 
 typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+
+// Dialog styles
+#define DS_ABSALIGN 0x0001L
+#define DS_SYSMODAL 0x0002L
+#define DS_LOCALEDIT 0x0020L
+#define DS_SETFONT 0x0040L
+#define DS_MODALFRAME 0x0080L
+#define DS_NOIDLEMSG 0x0100L
+
+// Edit control styles
+#define ES_LEFT 0x0000L
+#define ES_CENTER 0x0001L
+#define ES_RIGHT 0x0002L
+#define ES_MULTILINE 0x0004L
+#define ES_UPPERCASE 0x0008L
+#define ES_LOWERCASE 0x0010L
+#define ES_PASSWORD 0x0020L
+#define ES_AUTOVSCROLL 0x0040L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_NOHIDESEL 0x0100L
+#define ES_OEMCONVERT 0x0400L
+#define ES_READONLY 0x0800L
+#define ES_WANTRETURN 0x1000L
+
+// Button styles
+#define BS_PUSHBUTTON 0x00L
+#define BS_DEFPUSHBUTTON 0x01L
+#define BS_CHECKBOX 0x02L
+#define BS_AUTOCHECKBOX 0x03L
+#define BS_RADIOBUTTON 0x04L
+#define BS_3STATE 0x05L
+#define BS_AUTO3STATE 0x06L
+#define BS_GROUPBOX 0x07L
+#define BS_USERBUTTON 0x08L
+#define BS_AUTORADIOBUTTON 0x09L
+#define BS_OWNERDRAW 0x0BL
+#define BS_LEFTTEXT 0x20L
+
+// Static control styles
+#define SS_LEFT 0x00L
+#define SS_CENTER 0x01L
+#define SS_RIGHT 0x02L
+#define SS_ICON 0x03L
+#define SS_BLACKRECT 0x04L
+#define SS_GRAYRECT 0x05L
+#define SS_WHITERECT 0x06L
+#define SS_BLACKFRAME 0x07L
+#define SS_GRAYFRAME 0x08L
+#define SS_WHITEFRAME 0x09L
+#define SS_SIMPLE 0x0BL
+#define SS_LEFTNOWORDWRAP 0x0CL
+#define SS_NOPREFIX 0x80L
+
+// Combo box styles
+#define CBS_SIMPLE 0x0001L
+#define CBS_DROPDOWN 0x0002L
+#define CBS_DROPDOWNLIST 0x0003L
+#define CBS_OWNERDRAWFIXED 0x0010L
+#define CBS_OWNERDRAWVARIABLE 0x0020L
+#define CBS_AUTOHSCROLL 0x0040L
+#define CBS_OEMCONVERT 0x0080L
+#define CBS_SORT 0x0100L
+#define CBS_HASSTRINGS 0x0200L
+#define CBS_NOINTEGRALHEIGHT 0x0400L
+#define CBS_DISABLENOSCROLL 0x0800L
+
+// List box styles
+#define LBS_NOTIFY 0x0001L
+#define LBS_SORT 0x0002L
+#define LBS_NOREDRAW 0x0004L
+#define LBS_MULTIPLESEL 0x0008L
+#define LBS_OWNERDRAWFIXED 0x0010L
+#define LBS_OWNERDRAWVARIABLE 0x0020L
+#define LBS_HASSTRINGS 0x0040L
+#define LBS_USETABSTOPS 0x0080L
+#define LBS_NOINTEGRALHEIGHT 0x0100L
+#define LBS_MULTICOLUMN 0x0200L
+#define LBS_WANTKEYBOARDINPUT 0x0400L
+#define LBS_EXTENDEDSEL 0x0800L
+#define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
+
+// Scroll bar styles
+#define SBS_HORZ 0x0000L
+#define SBS_VERT 0x0001L
+#define SBS_TOPALIGN 0x0002L
+#define SBS_LEFTALIGN 0x0002L
+#define SBS_BOTTOMALIGN 0x0004L
+#define SBS_RIGHTALIGN 0x0004L
+#define SBS_SIZEBOXTOPLEFTALIGN 0x0002L
+#define SBS_SIZEBOXBOTTOMRIGHTALIGN 0x0004L
+#define SBS_SIZEBOX 0x0008L
 
 // Dialog window words
 #define DWL_MSGRESULT 0
@@ -1024,3 +1117,35 @@ namespace w16 {
 // Forgets every dialog and the in-process clipboard the edit controls share.
 void ResetDialogs();
 } // namespace w16
+
+// ---- Resources (platform/user/resources) ----
+//
+// Implemented: LoadString, LoadAccelerators, LoadBitmap, LoadIcon, DrawIcon, and the
+// registration of a program's compiled resource scripts for its instance.
+// Left out: FindResource, LoadResource, LockResource, custom resource types, CreateIcon,
+// DestroyIcon and cursor resources.
+//
+// A resource name is a text, matched without regard to case, or an integer id:
+// MAKEINTRESOURCE(id) or the text "#id". Instance 0 (NULL) holds the system's own resources.
+
+// Copies string id into buffer, at most bufferMax - 1 bytes and a terminating zero, and
+// returns the number of bytes copied (0 when the string is missing or bufferMax < 1).
+// A two-byte character is never cut in half.
+int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int16_t bufferMax);
+// One handle per table: loading a table again returns the same handle. 0 when missing.
+HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
+// A new colour bitmap each call; the caller deletes it.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
+// One shared icon per resource, as Win16's resource icons; LoadIcon(NULL, IDI_...) gives
+// the system's own.
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// Draws the icon with its top-left corner at (x, y); transparent pixels keep what is there.
+BOOL DrawIcon(HDC dc, int16_t x, int16_t y, HICON icon);
+
+namespace w16::res {
+// Everything one compiled resource script holds: the tables tools/rc emits.
+struct ResourceSet;
+// Adds a compiled set to an instance (not 0); an instance may hold several sets, searched in
+// the order they were added. The set must outlive its registration.
+void RegisterResources(HINSTANCE instance, const ResourceSet& set);
+} // namespace w16::res

@@ -1,6 +1,6 @@
 // main() of every program on the layer: the SDL backend on the user's display, the
-// single-instance rule, the printing dialogs' hooks, then WINMAIN. Tests do not come here: they choose the headless
-// backend in code.
+// single-instance rule, the printing dialogs' hooks, then WINMAIN. Tests do not come here:
+// they choose the headless backend in code.
 #include "kernel.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"

@@ -43,7 +43,9 @@ class TestDesktop : public HeadlessBackend {
     int hitTest(HWND topLevel, POINT windowPoint) const;
     void hostClose(HWND topLevel) { closeByHost(hostOf(topLevel)); }
     void hostActivate(HWND topLevel) { activateByHost(hostOf(topLevel)); }
-    void hostMove(HWND topLevel, const RECT& screenRect) { moveByHost(hostOf(topLevel), screenRect); }
+    void hostMove(HWND topLevel, const RECT& screenRect) {
+        moveByHost(hostOf(topLevel), screenRect);
+    }
 
   private:
     const Host* hostRecord(HWND topLevel) const { return host(hostOf(topLevel)); }

@@ -134,9 +134,7 @@ WORD GetClassWord(HWND hwnd, int16_t index) {
     case GCW_CBCLSEXTRA: return static_cast<WORD>(cls->extra.size());
     case GCW_STYLE: return cls->style;
     }
-    WORD value = 0;
-    readExtra(cls->extra, index, value);
-    return value;
+    return readExtra<WORD>(cls->extra, index);
 }
 
 WORD SetClassWord(HWND hwnd, int16_t index, WORD value) {
@@ -163,9 +161,7 @@ LONG GetClassLong(HWND hwnd, int16_t index) {
     if (index == GCL_WNDPROC) return static_cast<LONG>(PtrToFar(reinterpret_cast<const void*>(cls->proc)));
     if (index == GCL_MENUNAME)
         return static_cast<LONG>(cls->menuName.empty() ? cls->menuId : PtrToFar(cls->menuName.c_str()));
-    LONG value = 0;
-    readExtra(cls->extra, index, value);
-    return value;
+    return readExtra<LONG>(cls->extra, index);
 }
 
 LONG SetClassLong(HWND hwnd, int16_t index, LONG value) {
@@ -178,6 +174,5 @@ LONG SetClassLong(HWND hwnd, int16_t index, LONG value) {
         cls->proc = proc;
         return old;
     }
-    if (!writeExtra(cls->extra, index, value)) return 0;
-    return old;
+    return writeExtra(cls->extra, index, value) ? old : 0;
 }

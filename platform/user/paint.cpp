@@ -29,7 +29,10 @@ bool frameTouched(const Window& c, const Region& areaInParent) {
     return !frame.isEmpty();
 }
 
-void invalidateChildrenUnder(Window& w, const Region& area, bool erase) {
+// Calls `visit(child, part)` for every shown child that `area` (in w's client coordinates)
+// reaches, with the part in the child's client coordinates; a frame it reaches is marked
+// for repainting on the way.
+template <class Visit> void forChildrenUnder(Window& w, const Region& area, Visit visit) {
     for (HWND h : w.children) {
         Window* c = find(h);
         if (!(c->style & WS_VISIBLE)) continue;
@@ -37,8 +40,14 @@ void invalidateChildrenUnder(Window& w, const Region& area, bool erase) {
         under.intersect(c->rect);
         if (under.isEmpty()) continue;
         if (frameTouched(*c, under)) c->frameNeeded = true;
-        invalidateClient(*c, inChildClient(under, *c), erase);
+        visit(*c, inChildClient(under, *c));
     }
+}
+
+void invalidateChildrenUnder(Window& w, const Region& area, bool erase) {
+    forChildrenUnder(w, area, [erase](Window& child, const Region& part) {
+        invalidateClient(child, part, erase);
+    });
 }
 
 // An icon whose class has a picture is drawn by the system, never by the program.
@@ -113,15 +122,7 @@ namespace {
 // What an uncovered area shows must paint again at every depth, clipped children included.
 void exposeTree(Window& w, const Region& area) {
     invalidateClient(w, area, true);
-    for (HWND h : w.children) {
-        Window* c = find(h);
-        if (!(c->style & WS_VISIBLE)) continue;
-        Region under = area;
-        under.intersect(c->rect);
-        if (under.isEmpty()) continue;
-        if (frameTouched(*c, under)) c->frameNeeded = true;
-        exposeTree(*c, inChildClient(under, *c));
-    }
+    forChildrenUnder(w, area, [](Window& child, const Region& part) { exposeTree(child, part); });
 }
 
 } // namespace

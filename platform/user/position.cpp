@@ -33,6 +33,122 @@ void reorder(Window& w, HWND insertAfter) {
     list.insert(at, w.handle);
 }
 
+// What one setWindowPos changed, for the steps after the move.
+struct Change {
+    RECT oldRect{};
+    bool moved = false;
+    bool sized = false;
+    bool restacked = false;  // it was not on top of its siblings before
+    bool wasShown = false;
+    bool nowShown = false;
+};
+
+// `flags` without what would change nothing: showing a shown window, hiding a hidden one,
+// moving a window to where it is, giving it the size it has.
+UINT withoutNoOps(const Window& w, int x, int y, int cx, int cy, UINT flags) {
+    if ((flags & SWP_SHOWWINDOW) && (w.style & WS_VISIBLE)) flags &= ~SWP_SHOWWINDOW;
+    if ((flags & SWP_HIDEWINDOW) && !(w.style & WS_VISIBLE)) flags &= ~SWP_HIDEWINDOW;
+    if (!(flags & SWP_NOMOVE) && w.rect.left == x && w.rect.top == y) flags |= SWP_NOMOVE;
+    if (!(flags & SWP_NOSIZE) && sameSize(w.rect, std::max(cx, 0), std::max(cy, 0))) flags |= SWP_NOSIZE;
+    return flags;
+}
+
+// The window's new rectangle and client area. Null when the window did not survive the
+// new client area's WM_NCCALCSIZE.
+Window* moveAndSize(Window& w, const WINDOWPOS& pos, Change& change) {
+    HWND hwnd = w.handle;
+    change.oldRect = w.rect;
+    RECT r = w.rect;
+    if (!(pos.flags & SWP_NOMOVE)) r = OffsetRectBy(r, pos.x - r.left, pos.y - r.top);
+    if (!(pos.flags & SWP_NOSIZE)) {
+        r.right = clampToShort(r.left + std::max<int>(pos.cx, 0));
+        r.bottom = clampToShort(r.top + std::max<int>(pos.cy, 0));
+    }
+    change.moved = r.left != change.oldRect.left || r.top != change.oldRect.top;
+    change.sized = !sameSize(change.oldRect, r.right - r.left, r.bottom - r.top);
+    w.rect = r;
+    if (change.sized || (pos.flags & SWP_FRAMECHANGED)) {
+        recalcClient(w);
+        return find(hwnd);
+    }
+    if (change.moved) w.client = OffsetRectBy(w.client, r.left - change.oldRect.left, r.top - change.oldRect.top);
+    return &w;
+}
+
+// Puts the window in its new place among its siblings; a top-level window takes its host
+// and its owned windows along. True when it was not on top of its siblings before.
+bool restack(Window& w, HWND insertAfter) {
+    Window* parent = find(w.parent);
+    bool restacked = parent && !parent->children.empty() && parent->children.front() != w.handle;
+    if (w.isChild()) {
+        reorder(w, insertAfter);
+    } else if (insertAfter == HWND_BOTTOM) {
+        reorder(w, HWND_BOTTOM);
+        restackHosts();
+    } else {
+        raiseWithOwned(w);
+    }
+    return restacked;
+}
+
+// Open DCs, and a top-level window's backing surface and host, follow the change.
+void followOnScreen(Window& w, const Change& change, UINT flags, bool fromHost) {
+    // A DC open on this window or a neighbour, say in a paint under way, draws where the
+    // windows are now.
+    bool placesChanged = change.moved || change.sized || !(flags & SWP_NOZORDER) ||
+                         (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
+    if (Window* top = topLevelOf(w); top && placesChanged) retargetWindowDCs(*top);
+    if (w.isChild()) return;
+    if (change.sized || !w.surface) resizeSurface(w);
+    if ((change.moved || change.sized) && !fromHost) placeHost(w);
+    if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) showHost(w);
+}
+
+// What needs painting now: in the parent, the place a shown child left; the window itself
+// wherever it shows something new.
+void invalidateAfter(Window& w, const Change& change, UINT flags) {
+    if (!(flags & SWP_NOREDRAW)) {
+        bool changed = change.moved || change.sized || (flags & (SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+        if (w.isChild() && change.wasShown && changed) exposeInParent(w, change.oldRect);
+        bool fresh = change.sized || (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) ||
+                     (w.isChild() && (change.moved || change.restacked));
+        if (change.nowShown && fresh) invalidateTree(w);
+    } else if (change.nowShown && change.sized && !w.isChild()) {
+        invalidateTree(w);  // a new backing surface holds nothing yet
+    }
+}
+
+// A window being hidden gives up the focus, the capture and the activation; one being
+// shown or moved takes the activation unless told not to.
+void handOverActivation(Window& w, UINT flags, bool nowShown) {
+    State& s = state();
+    HWND hwnd = w.handle;
+    if (flags & SWP_HIDEWINDOW) {
+        releaseFocusWithin(w);
+        Window* self = find(hwnd);
+        if (!self) return;
+        if (Window* c = find(s.capture); c && (c == self || isAncestor(*self, *c))) setCaptureWindow(0);
+        if (s.active == hwnd) activateNext(*self);
+    } else if (!(flags & SWP_NOACTIVATE) && nowShown) {
+        // A child is never active itself; it hears that it was brought forward, which is
+        // how MDI children take activation.
+        if (w.isChild())
+            SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
+        else
+            activate(&w, WA_ACTIVE);
+    }
+}
+
+// Backgrounds left to erase are erased now, before WM_WINDOWPOSCHANGED; for a child from
+// its parent down, since the place it left is the parent's.
+void eraseAfter(Window& w) {
+    if (w.isChild()) {
+        if (Window* parent = find(w.parent)) eraseNow(*parent);
+    } else {
+        eraseNow(w);
+    }
+}
+
 // The slot-th icon place along the bottom of the parent's client area.
 POINT iconPlace(const Window& w, int slot) {
     Window* parent = find(w.parent);
@@ -170,91 +286,27 @@ void raiseWithOwned(Window& w) {
 }
 
 void setWindowPos(Window& w, HWND insertAfter, int x, int y, int cx, int cy, UINT flags, bool fromHost) {
-    State& s = state();
     HWND hwnd = w.handle;
-    if (hwnd == s.desktop) return;
-    if ((flags & SWP_SHOWWINDOW) && (w.style & WS_VISIBLE)) flags &= ~SWP_SHOWWINDOW;
-    if ((flags & SWP_HIDEWINDOW) && !(w.style & WS_VISIBLE)) flags &= ~SWP_HIDEWINDOW;
-    if (!(flags & SWP_NOMOVE) && w.rect.left == x && w.rect.top == y) flags |= SWP_NOMOVE;
-    if (!(flags & SWP_NOSIZE) && sameSize(w.rect, std::max(cx, 0), std::max(cy, 0))) flags |= SWP_NOSIZE;
-
+    if (hwnd == state().desktop) return;
     WINDOWPOS pos{hwnd, insertAfter, clampToShort(x), clampToShort(y), clampToShort(std::max(cx, 0)),
-                  clampToShort(std::max(cy, 0)), flags};
+                  clampToShort(std::max(cy, 0)), withoutNoOps(w, x, y, cx, cy, flags)};
     SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, static_cast<LPARAM>(PtrToFar(&pos)));
     Window* self = find(hwnd);
     if (!self) return;
     flags = pos.flags;
 
-    RECT oldRect = self->rect;
-    bool wasShown = isShown(*self);
-    RECT r = oldRect;
-    if (!(flags & SWP_NOMOVE)) r = OffsetRectBy(r, pos.x - r.left, pos.y - r.top);
-    if (!(flags & SWP_NOSIZE)) {
-        r.right = clampToShort(r.left + std::max<int>(pos.cx, 0));
-        r.bottom = clampToShort(r.top + std::max<int>(pos.cy, 0));
-    }
-    bool moved = r.left != oldRect.left || r.top != oldRect.top;
-    bool sized = !sameSize(oldRect, r.right - r.left, r.bottom - r.top);
-    self->rect = r;
-    if (sized || (flags & SWP_FRAMECHANGED)) {
-        recalcClient(*self);
-        if (!(self = find(hwnd))) return;
-    } else if (moved) {
-        self->client = OffsetRectBy(self->client, r.left - oldRect.left, r.top - oldRect.top);
-    }
-    bool restacked = false;
-    if (!(flags & SWP_NOZORDER)) {
-        Window* parent = find(self->parent);
-        restacked = parent && !parent->children.empty() && parent->children.front() != hwnd;
-        if (self->isChild())
-            reorder(*self, insertAfter);
-        else if (insertAfter == HWND_BOTTOM) {
-            reorder(*self, HWND_BOTTOM);
-            restackHosts();
-        } else
-            raiseWithOwned(*self);
-    }
+    Change change;
+    change.wasShown = isShown(*self);
+    if (!(self = moveAndSize(*self, pos, change))) return;
+    if (!(flags & SWP_NOZORDER)) change.restacked = restack(*self, insertAfter);
     if (flags & SWP_SHOWWINDOW) self->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) self->style &= ~WS_VISIBLE;
-    bool nowShown = isShown(*self);
-    // A DC open on this window or a neighbour, say in a paint under way, draws where the
-    // windows are now.
-    if (Window* top = topLevelOf(*self); top && (moved || sized || !(flags & SWP_NOZORDER) || (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))))
-        retargetWindowDCs(*top);
-
-    if (!self->isChild()) {
-        if (sized || !self->surface) resizeSurface(*self);
-        if ((moved || sized) && !fromHost) placeHost(*self);
-        if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) showHost(*self);
-    }
-    if (!(flags & SWP_NOREDRAW)) {
-        bool changed = moved || sized || (flags & (SWP_HIDEWINDOW | SWP_FRAMECHANGED));
-        if (self->isChild() && wasShown && changed) exposeInParent(*self, oldRect);
-        bool fresh = sized || (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || (self->isChild() && (moved || restacked));
-        if (nowShown && fresh) invalidateTree(*self);
-    } else if (nowShown && sized && !self->isChild()) {
-        invalidateTree(*self);  // a new backing surface holds nothing yet
-    }
-
-    if (flags & SWP_HIDEWINDOW) {
-        releaseFocusWithin(*self);
-        if (!(self = find(hwnd))) return;
-        if (Window* c = find(s.capture); c && (c == self || isAncestor(*self, *c))) setCaptureWindow(0);
-        if (s.active == hwnd) activateNext(*self);
-    } else if (!(flags & SWP_NOACTIVATE) && nowShown) {
-        // A child is never active itself; it hears that it was brought forward, which is
-        // how MDI children take activation.
-        if (self->isChild())
-            SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
-        else
-            activate(self, WA_ACTIVE);
-    }
+    change.nowShown = isShown(*self);
+    followOnScreen(*self, change, flags, fromHost);
+    invalidateAfter(*self, change, flags);
+    handOverActivation(*self, flags, change.nowShown);
     if (!(self = find(hwnd))) return;
-    if (self->isChild()) {
-        if (Window* parent = find(self->parent)) eraseNow(*parent);
-    } else {
-        eraseNow(*self);
-    }
+    eraseAfter(*self);
     if (find(hwnd)) SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, static_cast<LPARAM>(PtrToFar(&pos)));
 }
 

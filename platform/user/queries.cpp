@@ -155,9 +155,7 @@ WORD GetWindowWord(HWND hwnd, int16_t index) {
     case GWW_HWNDPARENT: return GetParent(hwnd);
     case GWW_ID: return w->id;
     }
-    WORD value = 0;
-    readExtra(w->extra, index, value);
-    return value;
+    return readExtra<WORD>(w->extra, index);
 }
 
 WORD SetWindowWord(HWND hwnd, int16_t index, WORD value) {
@@ -180,9 +178,7 @@ LONG GetWindowLong(HWND hwnd, int16_t index) {
     case GWL_STYLE: return static_cast<LONG>(w->style);
     case GWL_EXSTYLE: return static_cast<LONG>(w->exStyle);
     }
-    LONG value = 0;
-    readExtra(w->extra, index, value);
-    return value;
+    return readExtra<LONG>(w->extra, index);
 }
 
 LONG SetWindowLong(HWND hwnd, int16_t index, LONG value) {

@@ -16,14 +16,18 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 inline bool isIntResource(const char* name) { return reinterpret_cast<uintptr_t>(name) < 0x10000; }
 inline WORD intResource(const char* name) { return static_cast<WORD>(reinterpret_cast<uintptr_t>(name)); }
 
-// Extra bytes of classes and windows; false when the value does not fit at `offset`.
-template <class T> bool readExtra(const std::vector<BYTE>& bytes, int offset, T& value) {
-    if (offset < 0 || static_cast<size_t>(offset) + sizeof(T) > bytes.size()) return false;
-    std::memcpy(&value, bytes.data() + offset, sizeof(T));
-    return true;
+// Extra bytes of classes and windows. A value that does not fit at `offset` reads as 0,
+// and writing it is refused (false).
+inline bool fitsExtra(const std::vector<BYTE>& bytes, int offset, size_t size) {
+    return offset >= 0 && static_cast<size_t>(offset) + size <= bytes.size();
+}
+template <class T> T readExtra(const std::vector<BYTE>& bytes, int offset) {
+    T value = 0;
+    if (fitsExtra(bytes, offset, sizeof(T))) std::memcpy(&value, bytes.data() + offset, sizeof(T));
+    return value;
 }
 template <class T> bool writeExtra(std::vector<BYTE>& bytes, int offset, T value) {
-    if (offset < 0 || static_cast<size_t>(offset) + sizeof(T) > bytes.size()) return false;
+    if (!fitsExtra(bytes, offset, sizeof(T))) return false;
     std::memcpy(bytes.data() + offset, &value, sizeof(T));
     return true;
 }

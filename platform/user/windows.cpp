@@ -13,6 +13,7 @@
 #include "platform/user/menus/window_menus.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace w16::user {
 
@@ -154,101 +155,126 @@ void clampToTrackSize(Window& w, RECT& r) {
     if (r.bottom - r.top > info.ptMaxTrackSize.y) r.bottom = clampToShort(r.top + info.ptMaxTrackSize.y);
 }
 
-HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,
-                  int16_t cx, int16_t cy, HWND parentHandle, HMENU menu, HINSTANCE instance, void* param) {
-    State& s = state();
-    WindowClass* cls = findClass(className, instance);
-    if (!cls) return 0;
+// Where a new window goes in the tree: a child under its parent; a top-level window under
+// the desktop, owned by the top-level window that holds the parent it was given.
+struct Lineage {
     Window* parent = nullptr;
     HWND owner = 0;
-    if (style & WS_CHILD) {
-        parent = find(parentHandle);
-        if (!parent) return 0;
-    } else {
-        parent = &desktop();
-        if (parentHandle) {
-            Window* ownerWindow = find(parentHandle);
-            if (!ownerWindow) return 0;
-            Window* top = topLevelOf(*ownerWindow);
-            owner = top ? top->handle : 0;
-        }
-    }
+};
 
+std::optional<Lineage> lineageOf(DWORD style, HWND parentHandle) {
+    if (style & WS_CHILD) {
+        Window* parent = find(parentHandle);
+        if (!parent) return std::nullopt;
+        return Lineage{parent, 0};
+    }
+    Window& top = desktop();
+    if (!parentHandle) return Lineage{&top, 0};
+    Window* ownerWindow = find(parentHandle);
+    if (!ownerWindow) return std::nullopt;
+    Window* ownerTop = topLevelOf(*ownerWindow);
+    return Lineage{&top, ownerTop ? ownerTop->handle : HWND(0)};
+}
+
+// The new window's record, in the tree but not yet placed. A new child goes below its
+// siblings, so they keep the order of creation; a new top-level window goes on top. Null
+// when there is no handle left.
+Window* addWindow(WindowClass& cls, const CREATESTRUCT& cs, const Lineage& lineage) {
     auto created = std::make_unique<Window>();
     Window* w = created.get();
-    HWND hwnd = s.windows.add(std::move(created));
-    if (!hwnd) return 0;
+    HWND hwnd = state().windows.add(std::move(created));
+    if (!hwnd) return nullptr;
+    const DWORD style = static_cast<DWORD>(cs.style);
     w->handle = hwnd;
-    w->cls = cls;
-    w->proc = cls->proc;
+    w->cls = &cls;
+    w->proc = cls.proc;
     w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
-    w->exStyle = exStyle;
-    w->instance = instance;
-    w->id = (menu || w->isChild()) ? menu : menus::classMenu(*cls);
-    w->parent = parent->handle;
-    w->owner = owner;
-    w->extra.assign(static_cast<size_t>(cls->windowExtra), 0);
-    ++cls->liveWindows;
-    // A new child goes below its siblings, so they keep the order of creation; a new
-    // top-level window goes on top.
+    w->exStyle = cs.dwExStyle;
+    w->instance = cs.hInstance;
+    w->id = (cs.hMenu || w->isChild()) ? cs.hMenu : menus::classMenu(cls);
+    w->parent = lineage.parent->handle;
+    w->owner = lineage.owner;
+    w->extra.assign(static_cast<size_t>(cls.windowExtra), 0);
+    ++cls.liveWindows;
+    auto& siblings = lineage.parent->children;
     if (w->isChild())
-        parent->children.push_back(hwnd);
+        siblings.push_back(hwnd);
     else
-        parent->children.insert(parent->children.begin(), hwnd);
+        siblings.insert(siblings.begin(), hwnd);
+    return w;
+}
 
-    // Only overlapped windows have a default placement; for the others it means 0.
+// The first rectangle: only overlapped windows have a default placement, for the others it
+// means 0; no size is negative, and a top-level or sizable window keeps to its track size.
+void placeNewWindow(Window& w, const CREATESTRUCT& cs) {
+    const DWORD style = static_cast<DWORD>(cs.style);
     auto orZero = [](int16_t v) { return v == CW_USEDEFAULT ? int16_t(0) : v; };
     bool overlapped = !(style & (WS_CHILD | WS_POPUP));
-    w->rect = overlapped ? defaultPlacement(x, y, cx, cy)
-                         : RECT{orZero(x), orZero(y), clampToShort(orZero(x) + orZero(cx)),
-                                clampToShort(orZero(y) + orZero(cy))};
-    if (w->rect.right < w->rect.left) w->rect.right = w->rect.left;
-    if (w->rect.bottom < w->rect.top) w->rect.bottom = w->rect.top;
-    if (!w->isChild() || (style & WS_THICKFRAME)) clampToTrackSize(*w, w->rect);
-    w->normalRect = w->rect;
-    w->client = w->rect;
-    if (!w->isChild()) createHost(*w);
+    w.rect = overlapped ? defaultPlacement(cs.x, cs.y, cs.cx, cs.cy)
+                        : RECT{orZero(cs.x), orZero(cs.y), clampToShort(orZero(cs.x) + orZero(cs.cx)),
+                               clampToShort(orZero(cs.y) + orZero(cs.cy))};
+    if (w.rect.right < w.rect.left) w.rect.right = w.rect.left;
+    if (w.rect.bottom < w.rect.top) w.rect.bottom = w.rect.top;
+    if (!w.isChild() || (style & WS_THICKFRAME)) clampToTrackSize(w, w.rect);
+    w.normalRect = w.rect;
+    w.client = w.rect;
+}
 
-    CREATESTRUCT cs{};
-    cs.lpCreateParams = param;
-    cs.hInstance = instance;
-    cs.hMenu = menu;
-    cs.hwndParent = parentHandle;
-    cs.x = w->rect.left;
-    cs.y = w->rect.top;
-    cs.cx = w->width();
-    cs.cy = w->height();
-    cs.style = static_cast<LONG>(style);
-    cs.lpszName = windowName;
-    cs.lpszClass = className;
-    cs.dwExStyle = exStyle;
+// WM_NCCREATE, WM_CREATE, the first WM_SIZE and WM_MOVE, and WM_PARENTNOTIFY for a child.
+// False when creation failed or the window destroyed itself on the way.
+bool sendCreationMessages(HWND hwnd, const CREATESTRUCT& cs) {
     LPARAM csFar = static_cast<LPARAM>(PtrToFar(&cs));
-
     if (!SendMessage(hwnd, WM_NCCREATE, 0, csFar)) {
-        destroyTree(*w);
-        return 0;
+        if (Window* w = find(hwnd)) destroyTree(*w);
+        return false;
     }
+    Window* w = find(hwnd);
+    if (!w) return false;
     recalcClient(*w);
     if (SendMessage(hwnd, WM_CREATE, 0, csFar) == -1) {
         DestroyWindow(hwnd);
-        return 0;
+        return false;
     }
-    if (!find(hwnd)) return 0;  // destroyed itself while being created
-
+    if (!(w = find(hwnd))) return false;
     SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
                 MAKELPARAM(w->client.right - w->client.left, w->client.bottom - w->client.top));
-    if (!(w = find(hwnd))) return 0;
+    if (!(w = find(hwnd))) return false;
     SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(w->client.left, w->client.top));
-    if (!(w = find(hwnd))) return 0;
+    if (!(w = find(hwnd))) return false;
     if (w->isChild()) sendParentNotify(*w, WM_CREATE);
-    if (!find(hwnd)) return 0;
+    return find(hwnd) != nullptr;
+}
 
+// A window created visible, maximized or minimized shows so once it is created.
+void showAsCreated(HWND hwnd, DWORD style) {
     if (style & WS_MAXIMIZE)
         ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
     else if (style & WS_MINIMIZE)
         ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMINIMIZED : SW_MINIMIZE);
     else if (style & WS_VISIBLE)
         ShowWindow(hwnd, SW_SHOW);
+}
+
+// `cs` holds CreateWindowEx's arguments; the creation messages carry it with the window's
+// first rectangle.
+HWND createWindow(CREATESTRUCT cs) {
+    WindowClass* cls = findClass(cs.lpszClass, cs.hInstance);
+    if (!cls) return 0;
+    const DWORD style = static_cast<DWORD>(cs.style);
+    std::optional<Lineage> lineage = lineageOf(style, cs.hwndParent);
+    if (!lineage) return 0;
+    Window* w = addWindow(*cls, cs, *lineage);
+    if (!w) return 0;
+    const HWND hwnd = w->handle;
+    placeNewWindow(*w, cs);
+    if (!w->isChild()) createHost(*w);
+
+    cs.x = w->rect.left;
+    cs.y = w->rect.top;
+    cs.cx = w->width();
+    cs.cy = w->height();
+    if (!sendCreationMessages(hwnd, cs)) return 0;
+    showAsCreated(hwnd, style);
     return find(hwnd) ? hwnd : 0;
 }
 
@@ -295,12 +321,25 @@ using namespace w16::user;
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y,
                     int16_t cx, int16_t cy, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
-    return createWindow(exStyle, className, windowName, style, x, y, cx, cy, parent, menu, instance, param);
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = param;
+    cs.hInstance = instance;
+    cs.hMenu = menu;
+    cs.hwndParent = parent;
+    cs.cy = cy;
+    cs.cx = cx;
+    cs.y = y;
+    cs.x = x;
+    cs.style = static_cast<LONG>(style);
+    cs.lpszName = windowName;
+    cs.lpszClass = className;
+    cs.dwExStyle = exStyle;
+    return createWindow(cs);
 }
 
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int16_t x, int16_t y, int16_t cx, int16_t cy,
                   HWND parent, HMENU menu, HINSTANCE instance, void* param) {
-    return createWindow(0, className, windowName, style, x, y, cx, cy, parent, menu, instance, param);
+    return CreateWindowEx(0, className, windowName, style, x, y, cx, cy, parent, menu, instance, param);
 }
 
 BOOL DestroyWindow(HWND hwnd) {

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "calendar/totaldays.h"
-#include "curves/curve_data.h"
-#include "dialogs/birthday_list.h"
 #include "shell/commands.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/birthday_list.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 namespace apptest {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "calendar/totaldays.h"
-#include "curves/curve_data.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 namespace apptest {
 namespace {

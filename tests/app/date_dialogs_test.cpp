@@ -2,8 +2,8 @@
 // Cancel, and a lunar birthday converted with the leap-month question.
 #include "tests/app/program_fixture.h"
 
-#include "dialogs/birthday_list.h"
-#include "shell/globals.h"
+#include "state/birthday_list.h"
+#include "state/globals.h"
 
 namespace apptest {
 namespace {

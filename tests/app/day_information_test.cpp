@@ -3,10 +3,10 @@
 #include "tests/app/program_fixture.h"
 
 #include "calendar/totaldays.h"
-#include "curves/curve_data.h"
 #include "curves/curve_window.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 namespace apptest {
 namespace {

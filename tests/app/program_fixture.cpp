@@ -9,8 +9,8 @@
 #include "kernel.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
-#include "shell/registry.h"
 #include "shell/program.h"
+#include "state/registry.h"
 
 namespace apptest {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "calendar/totaldays.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 namespace apptest {
 namespace {

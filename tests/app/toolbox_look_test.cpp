@@ -5,9 +5,10 @@
 
 #include "curves/curve_window.h"
 #include "gdi.h"
-#include "shell/dialog_box.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/dialog_box.h"
+#include "state/objects.h"
+#include "state/registry.h"
+#include "state/repaint.h"
 
 namespace apptest {
 namespace {

@@ -1,6 +1,7 @@
 // The headless backend as tests see it: composing the screen, looking windows up, saving
 // PNGs, and driving a program's own message loop from the idle handler.
 #include "gdi.h"
+#include "platform/gdi/region.h"
 #include "platform/testing/desktop.h"
 #include "user.h"
 
@@ -61,6 +62,35 @@ TEST_F(Headless, ComposesShownWindowsInZOrderOverTheDesktop) {
     backend.runUntilIdle();
     EXPECT_EQ(backend.screen().get(20, 50), px(GetSysColor(COLOR_BACKGROUND)));
     EXPECT_TRUE(IsWindow(front));
+}
+
+// On its own, not attached to USER: host windows as the window manager drives them.
+TEST(HeadlessAlone, ComposesHostWindowsOverTheDesktopColourItWasGiven) {
+    w16::HeadlessBackend backend{{40, 30}, RGB(0, 0, 128)};
+    const w16::HostWindow back = backend.createWindow({0, 0, 20, 20}, 0);
+    const w16::HostWindow front = backend.createWindow({10, 10, 30, 30}, back);
+    for (auto [host, colour] : {std::pair{back, RGB(255, 0, 0)}, std::pair{front, RGB(0, 255, 0)}}) {
+        ASSERT_NE(backend.host(host), nullptr);
+        w16::Surface pixels(20, 20);
+        pixels.fill(px(colour));
+        backend.present(host, pixels, w16::Region(RECT{0, 0, 20, 20}));
+        backend.showWindow(host, true);
+    }
+    backend.setTitle(front, "Front");
+    EXPECT_EQ(backend.host(front)->title, "Front");
+    EXPECT_EQ(backend.host(front)->owner, back);
+    EXPECT_EQ(backend.host(99), nullptr);
+
+    struct Case {
+        int x, y;
+        COLORREF expected;
+    };
+    for (const Case& c : {Case{5, 5, RGB(255, 0, 0)}, Case{15, 15, RGB(0, 255, 0)}, Case{35, 5, RGB(0, 0, 128)}})
+        EXPECT_EQ(backend.screen().get(c.x, c.y), px(c.expected)) << c.x << "," << c.y;
+    backend.raiseWindow(back);
+    EXPECT_EQ(backend.screen().get(15, 15), px(RGB(255, 0, 0))) << "raised above the other";
+    backend.showWindow(back, false);
+    EXPECT_EQ(backend.screen().get(5, 5), px(RGB(0, 0, 128))) << "hidden, the desktop shows";
 }
 
 TEST_F(Headless, FindsWindowsByClassAndTitleAtAnyDepth) {

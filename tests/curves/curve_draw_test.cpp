@@ -6,9 +6,9 @@
 
 #include "curves/curve_window.h"
 #include "gdi.h"
-#include "shell/globals.h"
-#include "shell/objects.h"
-#include "shell/registry.h"
+#include "state/globals.h"
+#include "state/objects.h"
+#include "state/registry.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class CurveScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetObjects();
-        ResetShellState();
+        ResetGlobals();
         ResetRegistry();
         w16::ResetGdi();
         BodyColor = RED;
@@ -58,7 +58,7 @@ class CurveScreen : public ::testing::Test {
 };
 
 TEST_F(CurveScreen, BaselineTicksAndMarkerAreDrawnInTheSystemPen) {
-    DRAWBIOSCREEN(dc, AREA, Register(0, 70));
+    DrawBioScreen(dc, AREA, Register(0, 70));
     for (int x : {0, 5, 200, 400})
         EXPECT_EQ(At(x, 100), GREY) << x;
     EXPECT_EQ(At(5, 99), WHITE);
@@ -76,7 +76,7 @@ TEST_F(CurveScreen, BaselineTicksAndMarkerAreDrawnInTheSystemPen) {
 }
 
 TEST_F(CurveScreen, AWindowNotYetRegisteredShowsTheMarkerOnTheForecastDay) {
-    DRAWBIOSCREEN(dc, AREA, -1);
+    DrawBioScreen(dc, AREA, -1);
     EXPECT_EQ(At(64, 10), GREY);
 }
 
@@ -95,7 +95,7 @@ TEST_P(CurveKinds, EverySamplePointLiesOnTheTopCurveInItsPen) {
     part.birthday = {1980, 7, 2};
     part.curve = 1;
     SETPARTNERCURVE();
-    DRAWBIOSCREEN(dc, AREA, Register(c.kind));
+    DrawBioScreen(dc, AREA, Register(c.kind));
     const int16_t(*rows)[CURVE_COLUMNS] = c.partnerData || (c.kind & KIND_PARTNER) ? PData : Data;
     int row = (c.kind & KIND_PARTNER) ? part.curve : c.row;
     for (int k = 1; k < CURVE_COLUMNS - 1; ++k)
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CurveKinds,
                                            KindCase{KIND_FEELING | KIND_PARTNER, 1, false, MAGENTA}));
 
 TEST_F(CurveScreen, OnlyTheKindsRowsAreDrawn) {
-    DRAWBIOSCREEN(dc, AREA, Register(KIND_BODY));
+    DrawBioScreen(dc, AREA, Register(KIND_BODY));
     for (int k = 1; k < CURVE_COLUMNS - 1; ++k) {
         if (Data[1][k] == Data[0][k] || Data[1][k] == SCREEN_BASELINE) continue;
         EXPECT_NE(At(13 * k - 1, Data[1][k]), GREEN) << k;

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "curves/curve_data.h"
 #include "curves/forecast.h"
-#include "shell/globals.h"
-#include "shell/registry.h"
+#include "state/curve_data.h"
+#include "state/globals.h"
+#include "state/registry.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(Marker, TheOffsetOfAMarkerTruncatesTowardZero) {
 class ForecastStep : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetShellState();
+        ResetGlobals();
         ResetRegistry();
     }
 };
@@ -51,7 +51,7 @@ TEST_F(ForecastStep, StepsStayInTheYearsAndNotBeforeTheBirthday) {
     for (const auto& c : cases) {
         BirthDay = c.birthday;
         SETBIODAYS(c.birthday, c.from);
-        STEPFORECASTDAY(c.step);
+        StepForecastDay(c.step);
         EXPECT_EQ(PredictionDay, c.to) << c.from.year << "-" << c.from.month << "-" << c.from.day;
         EXPECT_EQ(day.getToday(), c.to);
     }

@@ -14,7 +14,7 @@ TEST(PercentBar, LengthInProportionToThePercentage) {
     for (const Case& c : {Case{52, 0, 0}, Case{52, 100, 52}, Case{52, 50, 26}, Case{52, 34, 18},
                           Case{52, 1, 0}, Case{52, 99, 52}, Case{117, 3, 3}, Case{0, 50, 0}}) {
         const RECT area{0, 0, c.width, 9};
-        EXPECT_EQ(PERCENTBARLENGTH(area, c.percent), c.length)
+        EXPECT_EQ(PercentBarLength(area, c.percent), c.length)
             << c.width << " wide, " << c.percent << "%";
     }
 }

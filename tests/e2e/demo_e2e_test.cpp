@@ -84,6 +84,17 @@ class DemoE2E : public DemoRuntime {
         return e2e::Run({"xdotool", "search", "--name", "^" + title + "$"}) == 0;
     }
 
+    // An active caption is drawn before the X server moves the keyboard focus; keys typed in
+    // between go to the root window.
+    bool hasKeyboardFocus() {
+        FILE* out = popen("xdotool getwindowfocus getwindowname 2>/dev/null", "r");
+        if (!out) return false;
+        char name[128] = "";
+        const bool read = fgets(name, sizeof(name), out) != nullptr;
+        pclose(out);
+        return read && std::string(name) == "Layer Demo\n";
+    }
+
     std::unique_ptr<e2e::XServer> server_;
     std::unique_ptr<e2e::Process> demo_;
 };
@@ -142,6 +153,7 @@ TEST_F(DemoE2E, TheWindowsLookTheSameAsOnTheHeadlessScreen) {
 
 TEST_F(DemoE2E, TypingReachesTheProgramAndEscapeEndsIt) {
     ASSERT_NO_FATAL_FAILURE(startDemo());
+    ASSERT_TRUE(e2e::Eventually(5, [&] { return hasKeyboardFocus(); }));
     ASSERT_EQ(e2e::Run({"xdotool", "key", "b"}), 0);
     EXPECT_TRUE(e2e::Eventually(5, [&] { return titled("Layer Demo - typed b"); }));
     ASSERT_EQ(e2e::Run({"xdotool", "key", "Escape"}), 0);

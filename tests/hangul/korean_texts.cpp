@@ -1,5 +1,6 @@
 #include "tests/hangul/korean_texts.h"
 
+#include "platform/user/resources/resource_data.h"
 #include "resources/program_resources.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogs/birthday_list.h"
 #include "kernel.h"
 #include "settings/printer_layout.h"
-#include "shell/globals.h"
+#include "state/birthday_list.h"
+#include "state/globals.h"
 #include "tests/calendar/ymd_printer.h"
 #include "tests/kernel/tempconfig.h"
 
@@ -25,7 +25,7 @@ class SettingsProfile : public TempConfig {
         TempConfig::TearDown();
     }
     static void ResetAll() {
-        ResetShellState();
+        ResetGlobals();
         ResetBirthdayList();
         ResetSettingsState();
     }
@@ -156,7 +156,7 @@ TEST_F(SettingsProfile, DetailSaveAndWhatIsWrittenReadsBack) {
     STOREBIRTHBOX(BirthDay);
     WRITEPROFILE();
 
-    ResetShellState();
+    ResetGlobals();
     ResetBirthdayList();
     ResetSettingsState();
     READPROFILE();

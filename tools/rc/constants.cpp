@@ -1,6 +1,5 @@
 #include "tools/rc/constants.h"
 
-#include "platform/user/resources/control_styles.h"
 #include "user.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/user/controls/controls.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 #include "platform/user/sysmetrics.h"
 
 namespace w16::controls {
@@ -208,39 +208,17 @@ void clickButton(HWND hwnd) {
     notifyParent(hwnd, BN_CLICKED);
 }
 
-void resetButtons() { buttons.clear(); }
-
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Button* b = buttons.find(hwnd);
+    Button* b = buttons.track(hwnd, message);
     switch (message) {
-    case WM_NCCREATE: buttons.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY:
-        buttons.drop(hwnd);
-        forgetFont(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return dlgCode(hwnd);
-    case WM_ERASEBKGND: return TRUE;  // painting covers the whole button
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (b) paint(hwnd, dc, *b);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_SETFONT: setFont(hwnd, static_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
-    case WM_GETFONT: return fontOf(hwnd);
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+    case WM_PAINT: return paintControl(hwnd, b, paint);
     case WM_SETFOCUS: return b ? focusChanged(hwnd, *b, true) : 0;
     case WM_KILLFOCUS: return b ? focusChanged(hwnd, *b, false) : 0;
     case WM_NCHITTEST:
         // A group box frames controls: clicks inside it belong to them and to the dialog.
         if (kindOf(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
-        return DefWindowProc(hwnd, message, wParam, lParam);
+        return DefControlProc(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (!b || kindOf(hwnd) == BS_GROUPBOX) return 0;
@@ -283,7 +261,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     case BM_SETSTYLE: return setStyle(hwnd, wParam, lParam);
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace w16::controls

@@ -5,7 +5,7 @@
 #include "platform/user/controls/list_rows.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 
@@ -332,37 +332,18 @@ LRESULT listScroll(HWND list, WPARAM code, LPARAM lParam) {
 
 } // namespace
 
-void resetComboBoxes() {
-    combos.clear();
-    lists.clear();
-}
-
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Combo* c = combos.find(hwnd);
+    Combo* c = combos.track(hwnd, message);
     switch (message) {
-    case WM_NCCREATE: combos.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CREATE: return c ? created(hwnd, *c, lParam) : -1;
     case WM_DESTROY:
         if (c) closeList(hwnd, *c, false);
         return 0;
-    case WM_NCDESTROY:
-        combos.drop(hwnd);
-        forgetFont(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (c && c->list ? DLGC_WANTMESSAGE : 0);
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (c) paintField(hwnd, dc, *c);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintControl(hwnd, c, paintField);
     case WM_SETFONT: return fontChanged(hwnd, wParam, lParam);
-    case WM_GETFONT: return fontOf(hwnd);
     case WM_GETTEXT: return c ? windowText(*c, wParam, lParam) : 0;
     case WM_GETTEXTLENGTH: return c && c->items.item(c->items.selection()) ? c->items.item(c->items.selection())->size() : 0;
-    case WM_ENABLE: redraw(hwnd); return 0;
     case WM_SETFOCUS: return c ? focusChanged(hwnd, *c, true) : 0;
     case WM_KILLFOCUS: return c ? focusChanged(hwnd, *c, false) : 0;
     case WM_LBUTTONDOWN:
@@ -370,7 +351,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (c && (message == WM_KEYDOWN || wParam == VK_DOWN || wParam == VK_UP)) return keyDown(hwnd, *c, wParam);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+        return DefControlProc(hwnd, message, wParam, lParam);
     case WM_CHAR: return c ? character(hwnd, *c, wParam) : 0;
     case CB_ADDSTRING: {
         if (!c) return CB_ERR;
@@ -415,32 +396,26 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
     case CB_GETDROPPEDSTATE: return c && c->list;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ComboList* l = lists.track(hwnd, message);
+    Combo* c = l ? combos.find(l->combo) : nullptr;
     switch (message) {
-    case WM_NCCREATE: lists.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY: lists.drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;  // the dialog keeps the activation
     case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        ComboList* l = lists.find(hwnd);
-        if (Combo* c = l ? combos.find(l->combo) : nullptr) paintList(hwnd, dc, l->combo, *c);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return paintControl(hwnd, c, [&](HWND list, HDC dc, const Combo& combo) {
+            paintList(list, dc, l->combo, combo);
+        });
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: return listMouse(hwnd, message, lParam);
     case WM_VSCROLL: return listScroll(hwnd, wParam, lParam);
-    case WM_CANCELMODE: {
-        ComboList* l = lists.find(hwnd);
-        if (Combo* c = l ? combos.find(l->combo) : nullptr) closeList(l->combo, *c, false);
+    case WM_CANCELMODE:
+        if (c) closeList(l->combo, *c, false);
         return 0;
-    }
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -7,8 +7,16 @@
 #include "platform/user/messagebox/messagebox.h"
 #include "platform/user/sysmetrics.h"
 
+#include <vector>
+
 namespace w16::controls {
 namespace {
+
+// Built on first use: the record sets of every file sign up while they are constructed.
+std::vector<std::function<void()>>& resetters() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
 
 Records<HFONT> fonts;
 
@@ -72,7 +80,21 @@ void setFont(HWND control, HFONT font, bool redraw) {
     if (redraw) InvalidateRect(control, nullptr, TRUE);
 }
 
-void forgetFont(HWND control) { fonts.drop(control); }
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCDESTROY: fonts.drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: return TRUE;  // painting covers the whole control
+    case WM_SETFONT: setFont(hwnd, static_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
+    case WM_GETFONT: return fontOf(hwnd);
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return result;
+    }
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
 
 void drawFocus(HDC dc, const RECT& r) {
     // Every other pixel of the frame, inverted, as the dotted focus rectangle.
@@ -95,14 +117,10 @@ void setClipboardText(const std::string& text) {
     if (Backend* backend = CurrentBackend()) backend->setClipboardText(Utf8FromAnsi(text));
 }
 
+void clearOnReset(std::function<void()> clear) { resetters().push_back(std::move(clear)); }
+
 void resetControls() {
-    fonts.clear();
-    resetButtons();
-    resetStatics();
-    resetEdits();
-    resetScrollBars();
-    resetComboBoxes();
-    resetListBoxes();
+    for (const auto& clear : resetters()) clear();
 }
 
 } // namespace w16::controls

@@ -1,5 +1,6 @@
 // The standard control classes (BUTTON, EDIT, STATIC, SCROLLBAR, COMBOBOX, LISTBOX) and
-// what they share: colours from the parent, notifications, fonts and per-window data.
+// what they share: colours from the parent, notifications, fonts, painting, per-window data
+// and the messages they all answer alike (DefControlProc).
 //
 // Left out: owner-drawn and multiple-selection list boxes, multi-line edits, undo, a
 // blinking caret, and timed auto-repeat: without timers a held scroll arrow repeats as
@@ -9,6 +10,7 @@
 #include "gdi.h"
 #include "user.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,21 +33,55 @@ HFONT fontOf(HWND control);
 // Selects the control's font into `dc` (the caller restores with the returned font).
 HFONT selectFont(HWND control, HDC dc);
 void setFont(HWND control, HFONT font, bool redraw);
-void forgetFont(HWND control);
 // A dotted focus frame.
 void drawFocus(HDC dc, const RECT& rect);
 
+// What every standard control answers alike, for the messages its procedure leaves to it:
+// the font it is given and reports, a repaint when its text or its enabled state changes,
+// a background that its painting covers; the font is forgotten with the window. Everything
+// else goes to DefWindowProc.
+LRESULT DefControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// WM_PAINT of a control: `paint(hwnd, dc, *record)` between BeginPaint and EndPaint, when
+// the control has its record.
+template <class T, class Paint> LRESULT paintControl(HWND hwnd, T* record, Paint paint) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (record) paint(hwnd, dc, *record);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+// Has resetControls call `clear`.
+void clearOnReset(std::function<void()> clear);
+
 // Per-window records of one control class, made at WM_NCCREATE and dropped at
-// WM_NCDESTROY. A handle reused after ResetUser gets a fresh record.
+// WM_NCDESTROY. resetControls empties every set, so a handle reused after ResetUser gets a
+// fresh record.
 template <class T> class Records {
   public:
+    Records() {
+        clearOnReset([this] { map_.clear(); });
+    }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
+    // The record as a message to `hwnd` finds it: made at WM_NCCREATE, dropped at
+    // WM_NCDESTROY (null from then on).
+    T* track(HWND hwnd, UINT message) {
+        if (message == WM_NCCREATE) return &make(hwnd);
+        if (message == WM_NCDESTROY) {
+            drop(hwnd);
+            return nullptr;
+        }
+        return find(hwnd);
+    }
     T& make(HWND hwnd) { return *(map_[hwnd] = std::make_unique<T>()); }
     T* find(HWND hwnd) {
         auto it = map_.find(hwnd);
         return it == map_.end() ? nullptr : it->second.get();
     }
     void drop(HWND hwnd) { map_.erase(hwnd); }
-    void clear() { map_.clear(); }
 
   private:
     std::unordered_map<HWND, std::unique_ptr<T>> map_;
@@ -64,12 +100,7 @@ LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 // The drop-down list of a combo box.
 LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
 
-void resetButtons();
-void resetStatics();
-void resetEdits();
-void resetScrollBars();
-void resetComboBoxes();
-void resetListBoxes();
+// Forgets the records of every control.
 void resetControls();
 
 // The host's clipboard, which the edit controls cut and copy to and paste from, in the

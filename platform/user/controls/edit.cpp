@@ -3,7 +3,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/controls/edit_model.h"
 
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 #include <cctype>
@@ -216,35 +216,18 @@ LRESULT created(HWND hwnd, Edit& e, LPARAM lParam) {
 
 } // namespace
 
-void resetEdits() { edits.clear(); }
-
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Edit* e = edits.find(hwnd);
+    Edit* e = edits.track(hwnd, message);
     switch (message) {
-    case WM_NCCREATE: edits.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CREATE: return e ? created(hwnd, *e, lParam) : -1;
-    case WM_NCDESTROY:
-        edits.drop(hwnd);
-        forgetFont(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (e) paint(hwnd, dc, *e);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_SETFONT: setFont(hwnd, static_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
-    case WM_GETFONT: return fontOf(hwnd);
+    case WM_PAINT: return paintControl(hwnd, e, paint);
     case WM_SETTEXT:
         if (!e) return FALSE;
         e->model.setText(static_cast<const char*>(FarToPtr(lParam)) ? static_cast<const char*>(FarToPtr(lParam)) : "");
         e->scroll = 0;
         changed(hwnd, *e);
         return TRUE;
-    case WM_ENABLE: redraw(hwnd); return 0;
     case WM_SETFOCUS: return e ? focusChanged(hwnd, *e, true) : 0;
     case WM_KILLFOCUS: return e ? focusChanged(hwnd, *e, false) : 0;
     case WM_CHAR: return e ? character(hwnd, *e, wParam) : 0;
@@ -276,7 +259,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (auto* r = static_cast<RECT*>(FarToPtr(lParam))) *r = textBox(hwnd);
         return 0;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace w16::controls

@@ -1,7 +1,7 @@
 // Edit text and selection.
 #include "platform/user/controls/edit_model.h"
 
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/controls/list_rows.h"
 
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 
@@ -169,35 +169,19 @@ LRESULT find(HWND hwnd, ListBox& b, UINT message, WPARAM start, LPARAM text) {
 
 } // namespace
 
-void resetListBoxes() { boxes.clear(); }
-
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    ListBox* b = boxes.find(hwnd);
+    ListBox* b = boxes.track(hwnd, message);
     switch (message) {
-    case WM_NCCREATE: boxes.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CREATE: return b ? created(hwnd, *b, lParam) : -1;
-    case WM_NCDESTROY:
-        boxes.drop(hwnd);
-        forgetFont(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (b) paint(hwnd, dc, *b);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_SETFONT:
-        setFont(hwnd, static_cast<HFONT>(wParam), LOWORD(lParam) != 0);
+    case WM_PAINT: return paintControl(hwnd, b, paint);
+    case WM_SETFONT:  // the rows' height follows the font
+        DefControlProc(hwnd, message, wParam, lParam);
         if (b) updateScrollBar(hwnd, *b);
         return 0;
-    case WM_GETFONT: return fontOf(hwnd);
     case WM_SIZE:
         if (b) updateScrollBar(hwnd, *b);
         return 0;
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_SETFOCUS: return b ? focusChanged(hwnd, *b, true) : 0;
     case WM_KILLFOCUS: return b ? focusChanged(hwnd, *b, false) : 0;
     case WM_KEYDOWN: return b ? keyDown(hwnd, *b, wParam) : 0;
@@ -248,7 +232,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         changed(hwnd, *b);
         return LB_OKAY;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace w16::controls

@@ -5,7 +5,7 @@
 #include "platform/user/controls/scroll_model.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 
@@ -171,28 +171,18 @@ LRESULT setPos(HWND hwnd, Bar& b, int16_t pos, bool redrawNow) {
 
 } // namespace
 
-void resetScrollBars() { bars.clear(); }
-
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Bar* b = bars.find(hwnd);
+    Bar* b = bars.track(hwnd, message);
     switch (message) {
-    case WM_NCCREATE: bars.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY: bars.drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (b) paint(hwnd, dc, *b);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT: return paintControl(hwnd, b, paint);
+    case WM_SETFONT:
+    case WM_GETFONT: return DefWindowProc(hwnd, message, wParam, lParam);  // it shows no text
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         if (b) b->focused = message == WM_SETFOCUS;
         redraw(hwnd);
         return 0;
-    case WM_ENABLE: redraw(hwnd); return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return b ? mouseDown(hwnd, *b, lParam) : 0;
     case WM_MOUSEMOVE: return b ? mouseMove(hwnd, *b, lParam) : 0;
@@ -205,7 +195,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return b ? setRange(hwnd, *b, static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)), wParam != 0) : 0;
     case SBM_GETRANGE: return b ? MAKELONG(static_cast<WORD>(b->range.min), static_cast<WORD>(b->range.max)) : 0;
     }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace w16::controls

@@ -2,7 +2,7 @@
 #include "platform/user/controls/controls.h"
 
 #include "platform/user/ncdraw.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 #include "platform/user/resources/resources.h"
 #include "platform/user/sysmetrics.h"
 
@@ -79,42 +79,20 @@ void loadIcon(HWND hwnd, Static& s, LPCSTR name) {
 
 } // namespace
 
-void resetStatics() { statics.clear(); }
-
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Static* s = statics.find(hwnd);
+    Static* s = statics.track(hwnd, message);
     switch (message) {
-    case WM_NCCREATE: statics.make(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CREATE:
         if (s && kindOf(hwnd) == SS_ICON) {
             auto* create = static_cast<const CREATESTRUCT*>(FarToPtr(lParam));
             loadIcon(hwnd, *s, create->lpszName);
         }
         return 0;
-    case WM_NCDESTROY:
-        statics.drop(hwnd);
-        forgetFont(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_NCHITTEST: return HTTRANSPARENT;  // clicks belong to the dialog beneath
-    case WM_ERASEBKGND: return TRUE;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (s) paint(hwnd, dc, *s);
-        EndPaint(hwnd, &ps);
-        return 0;
+    case WM_PAINT: return paintControl(hwnd, s, paint);
     }
-    case WM_SETFONT: setFont(hwnd, static_cast<HFONT>(wParam), LOWORD(lParam) != 0); return 0;
-    case WM_GETFONT: return fontOf(hwnd);
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefControlProc(hwnd, message, wParam, lParam);
 }
 
 } // namespace w16::controls

@@ -5,9 +5,9 @@
 #include "gdi.h"
 #include "platform/user/controls/controls.h"
 #include "platform/user/dialogs/keyboard.h"
-#include "platform/user/resources/control_styles.h"
 #include "platform/user/resources/resources.h"
 #include "platform/user/util.h"
+#include "user.h"
 
 #include <memory>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/dialogs/dialogs.h"
 #include "platform/user/dialogs/navigation.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <vector>
 

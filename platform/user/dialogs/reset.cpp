@@ -1,4 +1,4 @@
-// ResetDialogs: the records of dialogs and controls, and the edit clipboard.
+// ResetDialogs: the records of dialogs and controls.
 #include "platform/user/controls/controls.h"
 #include "platform/user/dialogs/dialogs.h"
 

@@ -8,7 +8,7 @@
 #include "platform/user/dialogs/dialogs.h"
 #include "platform/user/dialogs/keyboard.h"
 #include "platform/user/messagebox/layout.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <algorithm>
 #include <string>

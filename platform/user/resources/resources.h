@@ -1,6 +1,7 @@
 // Resource runtime: the compiled resource tables of each instance and the lookups on them.
 //
-// Implements LoadString and LoadAccelerators. For LoadMenu, DialogBox, CreateDialog,
+// Implements LoadString, LoadAccelerators and RegisterResources (declared in user.h). For
+// LoadMenu, DialogBox, CreateDialog,
 // LoadBitmap, LoadIcon and TranslateAccelerator it hands out the templates those
 // functions read; building menus, windows, bitmaps and icons from them is theirs.
 // Bitmaps and icons made from them: icons.h; their pixels as surfaces: pictures.h.
@@ -12,15 +13,11 @@
 #pragma once
 
 #include "platform/user/resources/resource_data.h"
-#include "wintypes.h"
+#include "user.h"
 
 #include <span>
 
 namespace w16::res {
-
-// Adds a compiled set to an instance (not 0); an instance may hold several sets, searched in
-// the order they were added. The set must outlive its registration.
-void RegisterResources(HINSTANCE instance, const ResourceSet& set);
 
 // Forgets every registration and every accelerator and icon handle.
 void ResetResources();
@@ -37,11 +34,3 @@ const char* FindString(HINSTANCE instance, UINT id);
 const AcceleratorTemplate* AcceleratorTable(HACCEL accel);
 
 } // namespace w16::res
-
-// Copies string id into buffer, at most bufferMax - 1 bytes and a terminating zero, and
-// returns the number of bytes copied (0 when the string is missing or bufferMax < 1).
-// A two-byte character is never cut in half.
-int16_t LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int16_t bufferMax);
-
-// One handle per table: loading a table again returns the same handle. 0 when missing.
-HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);

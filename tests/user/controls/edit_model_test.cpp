@@ -1,5 +1,5 @@
 #include "platform/user/controls/edit_model.h"
-#include "platform/user/resources/control_styles.h"
+#include "user.h"
 
 #include <gtest/gtest.h>
 

@@ -277,3 +277,59 @@ TEST_F(ListBoxTest, TheScrollBarComesWithTooManyItems) {
 
 } // namespace
 } // namespace dialogtest
+
+namespace dialogtest {
+namespace {
+
+using ControlsAlike = usertest::UserTest;
+
+// What every standard control answers alike: the font it is given (a scroll bar, which
+// shows no text, takes none), a repaint when its text or its enabled state changes, and no
+// font left over for a new window with the same handle after ResetUser.
+TEST_F(ControlsAlike, FontTextAndEnableAreHandledTheSameByEveryControl) {
+    struct Case {
+        const char* className;
+        DWORD style;
+        bool takesFont;
+    };
+    const Case cases[] = {{"BUTTON", BS_PUSHBUTTON, true},  {"STATIC", SS_LEFT, true},
+                          {"EDIT", ES_LEFT, true},          {"LISTBOX", LBS_NOTIFY, true},
+                          {"COMBOBOX", CBS_DROPDOWNLIST, true}, {"SCROLLBAR", SBS_HORZ, false}};
+    const auto font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+    const auto systemFont = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    const auto pendingPaint = [](HWND control) {
+        RECT r;
+        return GetUpdateRect(control, &r, FALSE) != FALSE;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        SetUp();  // USER afresh, so that the same steps give the same handles
+        const auto create = [&] {
+            HWND parent = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+            return CreateWindow(c.className, "", WS_CHILD | WS_VISIBLE | c.style, 10, 10, 120, 24, parent, 1, 0,
+                                nullptr);
+        };
+        HWND control = create();
+        ASSERT_NE(control, 0);
+        SendMessage(control, WM_SETFONT, font, 0);
+        EXPECT_EQ(static_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0)), c.takesFont ? font : 0);
+
+        for (const auto& change : {std::function<void()>([&] { SetWindowText(control, "New"); }),
+                                   std::function<void()>([&] { EnableWindow(control, FALSE); })}) {
+            backend.runUntilIdle();
+            ASSERT_FALSE(pendingPaint(control));
+            change();
+            EXPECT_TRUE(pendingPaint(control));
+        }
+
+        SetUp();
+        HWND again = create();
+        ASSERT_EQ(again, control) << "the handle is reused";
+        if (c.takesFont) {
+            EXPECT_EQ(static_cast<HFONT>(SendMessage(again, WM_GETFONT, 0, 0)), systemFont);
+        }
+    }
+}
+
+} // namespace
+} // namespace dialogtest

@@ -2,9 +2,9 @@
 // every kind of control, and a script of input steps for modal loops.
 #pragma once
 
-#include "platform/user/resources/control_styles.h"
 #include "platform/user/resources/resources.h"
 #include "tests/user/fixture.h"
+#include "user.h"
 
 #include <deque>
 #include <functional>

@@ -1,0 +1,3 @@
+#include "state/text_engine.h"
+
+WinDrawText r;

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "calendar/totaldays.h"
@@ -54,10 +55,14 @@ void ReadDoubles(const ProfileStore& profile, LPCSTR key, LPCSTR defaultText, do
     ScanDoubles(text, fields, count);
 }
 
+// A name cut in the middle of a blank would end in it, which no profile value keeps, so the
+// name read at the next start would differ: the cut drops such a blank.
 void ReadFontName(const ProfileStore& profile, LPCSTR key, LPCSTR defaultName, char* name) {
     ProfileText text;
     profile.GetString(pfPrinter, key, defaultName, text);
     std::snprintf(name, FONT_NAME_SIZE, "%.*s", FONT_NAME_SIZE - 1, text);
+    for (size_t end = std::strlen(name); end > 0 && (name[end - 1] == ' ' || name[end - 1] == '\t'); --end)
+        name[end - 1] = '\0';
 }
 
 void WriteUnsigned(ProfileStore& profile, LPCSTR section, LPCSTR key, int16_t value) {

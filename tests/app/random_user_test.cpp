@@ -17,7 +17,7 @@
 #include "resources/program_resources.h"
 #include "kernel.h"
 #include "shell/program.h"
-#include "shell/registry.h"
+#include "state/registry.h"
 
 namespace apptest {
 namespace {

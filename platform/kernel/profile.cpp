@@ -16,7 +16,7 @@ constexpr const char* kWinIni = "WIN.INI";
 std::string ProfilePath(LPCSTR fileName) {
     std::string given = fileName;
     if (!w16::HasFolder(given)) given = w16::WindowsDirectory() + "/" + given;
-    return w16::ResolvePath(given);
+    return w16::ToHostSeparators(given);
 }
 
 const w16::ProfileText& Read(LPCSTR fileName) { return w16::ProfileFile(ProfilePath(fileName)); }

@@ -40,14 +40,24 @@ struct Stamp {
 struct CachedFile {
     Stamp stamp;
     ProfileText text;
-    // A file changed in the same clock tick as it was read could change again within that
-    // tick without a new time, so such a copy is never served again.
+    // A file modified in the same clock tick as it was read could change again within that
+    // tick without a new time, so such a copy is never served again. Any later change gives
+    // the others a newer time than the copy's.
     bool reusable;
+    // Tells this reading from every other one.
+    uint64_t version = NextVersion();
+
+    static uint64_t NextVersion() {
+        static uint64_t last = 0;
+        return ++last;
+    }
 };
 
 struct HeldFile {
     ProfileText text;
     std::vector<ProfileEdit> edits;
+    // The reading the edits were made on; 0 when the file was missing.
+    uint64_t base;
 };
 
 std::map<std::string, CachedFile>& Cache() {
@@ -78,47 +88,63 @@ Result<std::string> ReadAll(int fd, const std::string& path) {
     }
 }
 
-// The file's text as it is on disk now; empty when it does not exist; an error when it
-// exists but cannot be read, so that a write never replaces a file it could not read.
-Result<const ProfileText*> Current(const std::string& path) {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    int fd = OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) {
-        Cache().erase(path);
-        if (errno == ENOENT || errno == ENOTDIR) return &Empty();
-        return Error{"cannot open " + path};
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return Error{"cannot read " + path};
-    }
-    const Stamp stamp(info);
-    auto cached = Cache().find(path);
-    if (cached != Cache().end() && cached->second.reusable && cached->second.stamp == stamp) {
-        ::close(fd);
-        return &cached->second.text;
-    }
-    Result<std::string> bytes = ReadAll(fd, path);
-    ::close(fd);
-    if (!bytes) return Error{bytes.error()};
-    CachedFile file{stamp, ProfileText(bytes.value()), Before(stamp.modified, now) && Before(stamp.changed, now)};
-    return &Cache().insert_or_assign(path, std::move(file)).first->second.text;
+// Where the file is, and its status; false with errno set when there is none.
+bool Locate(const std::string& path, std::string& found, struct stat& info) {
+    found = path;
+    if (::stat(path.c_str(), &info) == 0) return true;
+    if (errno != ENOENT) return false;
+    found = ResolvePath(path);
+    if (found == path) return false;
+    return ::stat(found.c_str(), &info) == 0;
 }
 
-Result<Done> Commit(const std::string& path, const std::vector<ProfileEdit>& edits) {
+// The file as it is on disk now; null when it does not exist; an error when it exists but
+// cannot be read, so that a write never replaces a file it could not read.
+Result<const CachedFile*> Current(const std::string& path) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    std::string found;
+    struct stat info;
+    if (!Locate(path, found, info)) {
+        Cache().erase(path);
+        if (errno == ENOENT || errno == ENOTDIR) return nullptr;
+        return Error{"cannot open " + path};
+    }
+    auto cached = Cache().find(path);
+    if (cached != Cache().end() && cached->second.reusable && cached->second.stamp == Stamp(info))
+        return &cached->second;
+    int fd = OpenRegularFile(found, O_RDONLY);
+    if (fd < 0) return Error{"cannot open " + found};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return Error{"cannot read " + found};
+    }
+    Result<std::string> bytes = ReadAll(fd, found);
+    ::close(fd);
+    if (!bytes) return Error{bytes.error()};
+    const Stamp stamp(info);
+    CachedFile file{stamp, ProfileText(bytes.value()), Before(stamp.modified, now)};
+    return &Cache().insert_or_assign(path, std::move(file)).first->second;
+}
+
+const ProfileText& TextOf(const CachedFile* file) { return file ? file->text : Empty(); }
+
+// The edits made on the file as it is now. When it is still the reading they were first
+// made on, the text they gave then is the result.
+Result<Done> Commit(const std::string& path, HeldFile held) {
     Result<FolderLock> lock = FolderLock::Acquire(std::string(FolderOf(path)));
     if (!lock) return Error{lock.error()};
-    Result<const ProfileText*> current = Current(path);
+    Result<const CachedFile*> current = Current(path);
     if (!current) return Error{current.error()};
-    ProfileText text = *current.value();
-    const std::string before = text.text();
-    for (const ProfileEdit& edit : edits) edit(text);
+    const bool unchanged = current.value() && current.value()->reusable && current.value()->version == held.base;
+    const std::string before = TextOf(current.value()).text();
+    ProfileText text = unchanged ? std::move(held.text) : TextOf(current.value());
+    if (!unchanged)
+        for (const ProfileEdit& edit : held.edits) edit(text);
     const std::string after = text.text();
     if (after == before) return Done{};
     Cache().erase(path);
-    Result<struct stat> written = ReplaceFileAtomically(path, after);
+    Result<struct stat> written = ReplaceFileAtomically(ResolvePath(path), after);
     if (!written) return Error{written.error()};
     // What was just written needs no second reading. Only a change in place, of the same
     // size and within the same clock tick, would go unseen; writers here replace the file.
@@ -136,13 +162,13 @@ Result<Done> Reported(Result<Done> result) {
 const ProfileText& ProfileFile(const std::string& path) {
     auto held = Held().find(path);
     if (held != Held().end()) return held->second.text;
-    Result<const ProfileText*> current = Current(path);
-    return current ? *current.value() : Empty();
+    Result<const CachedFile*> current = Current(path);
+    return current ? TextOf(current.value()) : Empty();
 }
 
 Result<Done> EditProfileFile(const std::string& path, ProfileEdit edit) {
     auto held = Held().find(path);
-    if (held == Held().end()) return Reported(Commit(path, {std::move(edit)}));
+    if (held == Held().end()) return Reported(Commit(path, HeldFile{ProfileText(), {std::move(edit)}, 0}));
     edit(held->second.text);
     held->second.edits.push_back(std::move(edit));
     return Done{};
@@ -150,16 +176,17 @@ Result<Done> EditProfileFile(const std::string& path, ProfileEdit edit) {
 
 void HoldProfileFile(const std::string& path) {
     if (Held().count(path)) return;
-    HeldFile file{ProfileFile(path), {}};
-    Held().emplace(path, std::move(file));
+    Result<const CachedFile*> current = Current(path);
+    const CachedFile* file = current ? current.value() : nullptr;
+    Held().emplace(path, HeldFile{TextOf(file), {}, file && file->reusable ? file->version : 0});
 }
 
 Result<Done> FlushProfileFile(const std::string& path) {
     auto held = Held().find(path);
     if (held == Held().end()) return Done{};
-    std::vector<ProfileEdit> edits = std::move(held->second.edits);
+    HeldFile file = std::move(held->second);
     Held().erase(held);
-    return Reported(Commit(path, edits));
+    return Reported(Commit(path, std::move(file)));
 }
 
 void ResetProfileFiles() {

@@ -15,7 +15,10 @@ namespace w16 {
 
 using ProfileEdit = std::function<void(ProfileText&)>;
 
-// The text of the file at a host path: empty when it is missing or cannot be read.
+// Paths are host paths. When no file has a path's exact name, the one in its folder whose
+// name matches ignoring case is meant.
+
+// The file's text: empty when it is missing or cannot be read.
 const ProfileText& ProfileFile(const std::string& path);
 
 // Changes the held copy, or the file at once. The file is not touched when the text stays

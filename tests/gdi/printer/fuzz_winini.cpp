@@ -5,6 +5,7 @@
 #include "platform/gdi/printer/driver_settings.h"
 #include "platform/gdi/printer/printer_drivers.h"
 #include "platform/gdi/printer/printer_profile.h"
+#include "platform/kernel/profilefiles.h"
 #include "winini_checks.h"
 
 #include <cstdio>
@@ -82,5 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "a second update with the same queues changed WIN.INI\n");
         std::abort();
     }
+    // Nothing kept from one input to the next, so that any allocation left over is a leak.
+    w16::ResetProfileFiles();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "winini_checks.h"
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace w16::printer {
 namespace {
@@ -13,6 +14,11 @@ namespace {
 using Queues = std::optional<std::vector<CupsQueue>>;
 
 class DamagedWinIni : public ProfileTest {};
+
+ino_t Inode(const std::filesystem::path& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 std::string Bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,9 +44,11 @@ TEST_F(DamagedWinIni, EveryFileIsRepairedAndStaysRepaired) {
             UpdateProfilePrinters(queues);
             EXPECT_EQ(WinIniFault(), "");
             const std::string repaired = Bytes(winIni());
+            const auto inode = Inode(winIni());
             ResetKernel();
             UpdateProfilePrinters(queues);
             EXPECT_EQ(Bytes(winIni()) == repaired, true) << "the second update changed the file";
+            EXPECT_EQ(Inode(winIni()), inode) << "the second update wrote the file again";
         }
     }
 }

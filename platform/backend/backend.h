@@ -14,7 +14,6 @@
 #include "wintypes.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace w16 {
@@ -58,6 +57,7 @@ struct BackendEvent {
                      // not active: among its own windows, activation follows clicks and calls)
         FocusLost,   // no window of this program has the host's focus any more
         Moved,       // the host moved or resized `window`; its new place is in `rect`
+        EndSession,  // the host ends the program's session (a signal, a logout): no window
     };
 
     Kind kind = Kind::MouseMove;
@@ -72,14 +72,6 @@ struct BackendEvent {
     std::string text;        // Text: UTF-8
     RECT rect{};             // Moved: the window's new screen rectangle
 };
-
-// Answers a Windows hit-test code (HTCAPTION, HTLEFT, HTCLIENT ...) for a point given in
-// the host window's own coordinates. A backend whose host moves and sizes windows asks it
-// so that captions and frames of borderless host windows behave like the real thing: the
-// host moves a window by HTCAPTION and sizes it by the sizing-border codes (HTLEFT to
-// HTBOTTOMRIGHT); every other answer, HTERROR for a window that takes no input included,
-// leaves the press to the program.
-using HitTestHook = std::function<int(HostWindow window, POINT point)>;
 
 class Backend {
   public:
@@ -103,8 +95,6 @@ class Backend {
     // rectangle) that `dirty` names, in surface coordinates.
     virtual void present(HostWindow window, const Surface& surface, const Region& dirty) = 0;
 
-    virtual void setHitTestHook(HitTestHook hook) = 0;
-
     // Takes the next event without waiting; false when there is none.
     virtual bool pollEvent(BackendEvent& event) = 0;
     // Waits up to `timeoutMs` for an event; false when none came.
@@ -117,7 +107,8 @@ class Backend {
     // the cursor on its left or top line); nullptr frees it.
     virtual void clipCursor(const RECT* screenRect) = 0;
     virtual void setCursorShape(CursorShape shape) = 0;
-    // While captured, the mouse keeps reporting to the program outside its windows.
+    // While captured, the mouse keeps reporting to the program outside its windows, at the
+    // pointer's true place on the screen even while the window under it moves.
     virtual void captureMouse(bool captured) = 0;
 
     // The host's clipboard, as UTF-8 text; empty when it holds no text.

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -35,13 +37,17 @@ std::string BaseFolder(const std::string& name) {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         runtime && runtime[0] == '/' && IsPrivateFolderOfOurs(runtime))
         return std::string(runtime) + "/" + name;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = tmp && tmp[0] == '/' ? tmp : "/tmp";
-    return base + "/" + name + "-" + std::to_string(getuid());
+    // Not $TMPDIR: two starts of one user must meet whatever their environments say.
+    return "/tmp/" + name + "-" + std::to_string(getuid());
 }
 
-std::string SocketPath(const std::string& folder) {
-    return folder + "/socket";
+// A short file name for a scope of any length: 64-bit FNV-1a, in hex.
+std::string ScopeKey(const std::string& scope) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : scope) hash = (hash ^ c) * 0x100000001b3ull;
+    char key[17];
+    std::snprintf(key, sizeof(key), "%016llx", static_cast<unsigned long long>(hash));
+    return key;
 }
 
 bool FillAddress(const std::string& path, sockaddr_un& address) {
@@ -87,9 +93,9 @@ bool ReadLine(int fd, const char* expected) {
     return line == expected;
 }
 
-int ConnectToFirst(const std::string& folder) {
+int ConnectToFirst(const std::string& socketPath) {
     sockaddr_un address;
-    if (!FillAddress(SocketPath(folder), address)) return -1;
+    if (!FillAddress(socketPath, address)) return -1;
     const auto giveUp = std::chrono::steady_clock::now() + kConnectPatience;
     for (;;) {
         int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -158,26 +164,41 @@ Result<std::string> InstanceFolder(const std::string& name) {
         return Error{"cannot create " + folder + ": " + std::strerror(errno)};
     if (!IsPrivateFolderOfOurs(folder))
         return Error{folder + " is not a private folder of this user"};
+    // Every scope's key has the same length.
     sockaddr_un probe;
-    if (!FillAddress(SocketPath(folder), probe)) return Error{folder + " is too long a path"};
+    if (!FillAddress(folder + "/" + ScopeKey("") + ".socket", probe)) return Error{folder + " is too long a path"};
     return folder;
 }
 
-Result<SingleInstance> SingleInstance::claim(const std::string& name) {
+std::string InstanceScope(const std::string& settingsFolder) {
+    std::string display;
+    if (const char* x = std::getenv("DISPLAY"); x && *x) {
+        display = x;
+        // ":0" and ":0.0" are one display.
+        const size_t colon = display.rfind(':'), dot = display.rfind('.');
+        if (colon != std::string::npos && dot != std::string::npos && dot > colon) display.resize(dot);
+    } else if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+        display = std::string("wayland:") + wayland;
+    }
+    return display + "\n" + settingsFolder;
+}
+
+Result<SingleInstance> SingleInstance::claim(const std::string& name, const std::string& scope) {
     Result<std::string> folder = InstanceFolder(name);
     if (!folder) return Error{folder.error()};
-    const std::string lockPath = folder.value() + "/lock";
+    const std::string key = folder.value() + "/" + ScopeKey(scope);
+    const std::string lockPath = key + ".lock";
+    const std::string socketPath = key + ".socket";
     int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lockFd < 0) return Error{"cannot open " + lockPath + ": " + std::strerror(errno)};
     if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
         const int failure = errno;
         close(lockFd);
-        if (failure == EWOULDBLOCK) return SingleInstance(folder.value(), -1, -1);
+        if (failure == EWOULDBLOCK) return SingleInstance(folder.value(), socketPath, -1, -1);
         return Error{"cannot lock " + lockPath + ": " + std::strerror(failure)};
     }
 
     // We hold the lock, so a socket file left behind belongs to a start that is gone.
-    const std::string socketPath = SocketPath(folder.value());
     unlink(socketPath.c_str());
     sockaddr_un address;
     FillAddress(socketPath, address);
@@ -190,28 +211,28 @@ Result<SingleInstance> SingleInstance::claim(const std::string& name) {
         close(lockFd);
         return error;
     }
-    return SingleInstance(folder.value(), lockFd, socketFd);
+    return SingleInstance(folder.value(), socketPath, lockFd, socketFd);
 }
 
-SingleInstance::SingleInstance(std::string folder, int lockFd, int socketFd)
-    : folder_(std::move(folder)), lockFd_(lockFd), socketFd_(socketFd) {}
+SingleInstance::SingleInstance(std::string folder, std::string socketPath, int lockFd, int socketFd)
+    : folder_(std::move(folder)), socketPath_(std::move(socketPath)), lockFd_(lockFd), socketFd_(socketFd) {}
 
 SingleInstance::SingleInstance(SingleInstance&& other) noexcept
-    : folder_(std::move(other.folder_)), lockFd_(std::exchange(other.lockFd_, -1)),
+    : folder_(std::move(other.folder_)), socketPath_(std::move(other.socketPath_)), lockFd_(std::exchange(other.lockFd_, -1)),
       socketFd_(std::exchange(other.socketFd_, -1)), listener_(std::move(other.listener_)) {}
 
 SingleInstance::~SingleInstance() {
     listener_.reset();
     if (socketFd_ >= 0) {
         // Removed while the lock is still ours: after that the path may be a newer start's.
-        unlink(SocketPath(folder_).c_str());
+        unlink(socketPath_.c_str());
         close(socketFd_);
     }
     if (lockFd_ >= 0) close(lockFd_);
 }
 
 bool SingleInstance::askToRaise() const {
-    int fd = ConnectToFirst(folder_);
+    int fd = ConnectToFirst(socketPath_);
     if (fd < 0) return false;
     SetIoTimeouts(fd);
     bool confirmed = PeerIsUs(fd) && WriteAll(fd, kRequest) && ReadLine(fd, kReply);

@@ -4,6 +4,7 @@
 #include "kernel.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
+#include "platform/kernel/paths.h"
 #include "platform/startup/instance.h"
 #include "platform/user/printing/printer_ui.h"
 #include "user.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
 
     const HINSTANCE self = w16::ApplicationInstance();
     HINSTANCE previous = 0;
-    auto instance = w16::SingleInstance::claim(name);
+    auto instance = w16::SingleInstance::claim(name, w16::InstanceScope(w16::WindowsDirectory()));
     if (!instance) {
         std::fprintf(stderr, "%s: running without the single-instance check: %s\n", name.c_str(),
                      instance.error().c_str());

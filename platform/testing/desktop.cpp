@@ -90,8 +90,4 @@ bool TestDesktop::hostVisible(HWND topLevel) const {
     return h && h->visible;
 }
 
-int TestDesktop::hitTest(HWND topLevel, POINT windowPoint) const {
-    return hitTestHook() ? hitTestHook()(hostOf(topLevel), windowPoint) : HTNOWHERE;
-}
-
 } // namespace w16

@@ -39,8 +39,6 @@ class TestDesktop : public HeadlessBackend {
     // The host window the window's host was made owned by; 0 when none.
     HostWindow ownerHost(HWND topLevel) const;
     bool hostVisible(HWND topLevel) const;
-    // What the window manager answers the host for a point in the window.
-    int hitTest(HWND topLevel, POINT windowPoint) const;
     void hostClose(HWND topLevel) { closeByHost(hostOf(topLevel)); }
     void hostActivate(HWND topLevel) { activateByHost(hostOf(topLevel)); }
     void hostMove(HWND topLevel, const RECT& screenRect) {

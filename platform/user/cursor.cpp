@@ -29,19 +29,10 @@ CursorState& cursor() {
 
 Backend* backend() { return state().backend; }
 
-// Right and bottom are outside; an empty side keeps the cursor on the left or top line.
-int16_t clampAxis(int v, int lo, int hi) { return static_cast<int16_t>(std::clamp(v, lo, std::max(lo, hi - 1))); }
-
 POINT confined(POINT p) {
     const CursorState& c = cursor();
-    const RECT& screen = desktop().rect;
-    p.x = clampAxis(p.x, screen.left, screen.right);
-    p.y = clampAxis(p.y, screen.top, screen.bottom);
-    if (c.clipped) {
-        p.x = clampAxis(p.x, c.clip.left, c.clip.right);
-        p.y = clampAxis(p.y, c.clip.top, c.clip.bottom);
-    }
-    return p;
+    p = ClampIntoRect(p, desktop().rect);
+    return c.clipped ? ClampIntoRect(p, c.clip) : p;
 }
 
 } // namespace

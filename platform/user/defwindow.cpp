@@ -170,11 +170,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN: return ncButtonDown(*w, static_cast<int16_t>(wParam), lParam);
     case WM_NCLBUTTONDBLCLK: return ncDoubleClick(*w, static_cast<int16_t>(wParam), lParam);
     case WM_SYSCOMMAND: return sysCommand(*w, wParam, lParam);
-    case WM_KEYDOWN:
     case WM_SYSKEYUP:
     case WM_SYSCHAR: menus::menuKey(*w, message, wParam, lParam); return 0;
     case WM_SYSKEYDOWN:
-        if (menus::menuKey(*w, message, wParam, lParam)) return 0;
         // Alt+F4 closes the top-level window, from wherever the focus is.
         if (wParam == VK_F4 && (lParam & (1L << 29))) {
             if (Window* top = topLevelOf(*w)) SendMessage(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);

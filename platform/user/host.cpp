@@ -25,23 +25,6 @@ void attachHost(Window& w) {
         b->setIcon(w.host, res::PictureImage(*picture), res::PictureMask(*picture));
 }
 
-bool movesOrSizes(int16_t hit) { return hit == HTCAPTION || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT); }
-
-// What the host may do with a press. A disabled window, behind its modal popup, takes no
-// part; a maximized one stays in place, and presses on its caption reach the window itself,
-// whose double-click there restores it.
-int16_t hostHitTest(HostWindow host, POINT point) {
-    Window* w = windowOfHost(host);
-    if (!w) return HTNOWHERE;
-    if (!isEnabledTree(*w)) return HTERROR;
-    HWND hwnd = w->handle;
-    POINT screen{static_cast<int16_t>(w->rect.left + point.x), static_cast<int16_t>(w->rect.top + point.y)};
-    auto hit = static_cast<int16_t>(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)));
-    w = find(hwnd);
-    if (w && (w->style & WS_MAXIMIZE) && movesOrSizes(hit)) return HTBORDER;
-    return hit;
-}
-
 } // namespace
 
 void createHost(Window& w) {
@@ -91,9 +74,18 @@ void setHostTitle(Window& w) {
     if (Backend* b = backend(); b && w.host) b->setTitle(w.host, w.text);
 }
 
+void markDirty(Window& top, const RECT& surfaceArea) {
+    if (!top.surface) {
+        top.dirty.clear();
+        return;
+    }
+    top.dirty.unite(IntersectRects(surfaceArea, top.surface->rect()));
+}
+
 void markDirty(Window& top, const Region& surfaceArea) {
-    top.dirty.unite(surfaceArea);
-    top.dirty.intersect(top.surface ? top.surface->rect() : RECT{});
+    Region area = surfaceArea;
+    area.intersect(top.surface ? top.surface->rect() : RECT{});
+    top.dirty.unite(area);
 }
 
 void presentAll() {
@@ -137,7 +129,6 @@ void w16::UseBackend(Backend* next) {
     if (!next) return;
     SIZE size = next->screenSize();
     d.rect = d.client = {0, 0, size.cx, size.cy};
-    next->setHitTestHook(hostHitTest);
     const auto& tops = d.children;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* w = find(*it);

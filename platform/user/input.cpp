@@ -9,6 +9,7 @@
 #include "platform/user/focus.h"
 #include "platform/user/host.h"
 #include "platform/user/position.h"
+#include "platform/user/session.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,10 @@ struct InputState {
     // Characters typed with the last key message, for TranslateMessage.
     MSG keyMessage{};
     std::string keyText;
+    // Alt or F10 held with nothing else pressed since, and the top-level window it went to;
+    // then its release, when that came to the same window.
+    MenuKeyPress armed;
+    MenuKeyPress lonelyRelease;
 };
 
 InputState& in() {
@@ -91,6 +96,29 @@ void queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD time) {
     in().ready.push_back({hwnd, message, wParam, lParam, time, cursorPosition()});
 }
 
+HWND topLevelHandle(HWND hwnd) {
+    Window* w = find(hwnd);
+    Window* top = w ? topLevelOf(*w) : nullptr;
+    return top ? top->handle : 0;
+}
+
+bool isMenuKey(WORD vk) { return vk == VK_MENU || vk == VK_F10; }
+
+// Alt or F10 enters the menu only when pressed and released in one window with no other
+// key or click between: the Alt of a shortcut is released after the shortcut has run,
+// often in the window it opened.
+void followMenuKey(WORD vk, bool up, bool repeat, HWND target) {
+    InputState& s = in();
+    if (!up) {
+        if (!(repeat && s.armed.key == vk)) s.armed = isMenuKey(vk) ? MenuKeyPress{vk, topLevelHandle(target)} : MenuKeyPress{};
+        return;
+    }
+    if (!isMenuKey(vk)) return;
+    const bool lonely = s.armed.key == vk && s.armed.window && s.armed.window == topLevelHandle(target);
+    s.lonelyRelease = lonely ? s.armed : MenuKeyPress{};
+    s.armed = {};
+}
+
 bool isDoubleClick(HWND hwnd, UINT downMessage, DWORD time, POINT p) {
     Click& last = in().lastClick;
     int dx = std::abs(p.x - last.point.x), dy = std::abs(p.y - last.point.y);
@@ -106,6 +134,7 @@ void convertMouse(const BackendEvent& e) {
     bool down = e.kind == BackendEvent::Kind::ButtonDown;
     bool up = e.kind == BackendEvent::Kind::ButtonUp;
     if (down || up) setKey(buttonKey(e.button), down);
+    if (down) in().armed = {};
     UINT clientMessage = (down || up) ? clientButtonMessage(e.button, down) : WM_MOUSEMOVE;
 
     if (Window* c = find(s.capture)) {
@@ -176,6 +205,7 @@ void convertKey(const BackendEvent& e) {
     setKey(vk, !up);
     bool alt = held(VK_MENU) || (vk == VK_MENU && up);
     HWND target = s.focus ? s.focus : s.active;
+    followMenuKey(vk, up, e.repeat, target);
     if (!target) return;
     // With no focus (a minimized active window), every key is a system key.
     bool system = !s.focus || (alt && !held(VK_CONTROL)) || vk == VK_F10;
@@ -238,6 +268,11 @@ void convertHostEvent(const BackendEvent& e) {
         break;
     }
     case BackendEvent::Kind::FocusLost: deactivateApp(); break;
+    case BackendEvent::Kind::EndSession:
+        beginSessionEnd();
+        // Wakes whichever loop is waiting, so that it sees the end.
+        queue(desktop().handle, WM_NULL, 0, 0, e.time);
+        break;
     case BackendEvent::Kind::Moved: {
         if (!top) break;
         HWND hwnd = top->handle;
@@ -342,6 +377,13 @@ bool translateKey(const MSG& msg) {
     auto& posted = state().posted;
     for (auto it = chars.rbegin(); it != chars.rend(); ++it)
         posted.push_front({msg.hwnd, charMessage, static_cast<BYTE>(*it), msg.lParam, msg.time, msg.pt});
+    return true;
+}
+
+bool takeLonelyMenuKeyRelease(HWND topLevel, WORD vk) {
+    MenuKeyPress& release = in().lonelyRelease;
+    if (release.key != vk || release.window != topLevel) return false;
+    release = {};
     return true;
 }
 

@@ -14,6 +14,15 @@ void waitForInput();
 // TranslateMessage: WM_CHAR or WM_SYSCHAR for a key message; false for anything else.
 bool translateKey(const MSG& msg);
 
+// A menu key (VK_MENU or VK_F10) and the top-level window it was pressed in.
+struct MenuKeyPress {
+    WORD key = 0;
+    HWND window = 0;
+};
+// True, once, when the last release of `vk` came to `topLevel` right after its own press
+// there, with no other key or click between: only such a release enters the menu.
+bool takeLonelyMenuKeyRelease(HWND topLevel, WORD vk);
+
 DWORD currentTime();
 // The held mouse buttons and modifier keys as a mouse message's wParam (MK_...).
 WPARAM mouseKeyFlags();

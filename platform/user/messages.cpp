@@ -5,6 +5,7 @@
 #include "platform/user/cursor.h"
 #include "platform/user/input.h"
 #include "platform/user/paint.h"
+#include "platform/user/session.h"
 #include "platform/user/window.h"
 
 namespace w16::user {
@@ -41,6 +42,7 @@ bool takeQuit(MSG& out, bool remove) {
 
 // One pass over everything that can yield a message now; false when nothing can.
 bool fetch(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
+    deliverSessionEnd();
     bool found = takePosted(out, hwnd, first, last, remove) || (!hwnd && takeQuit(out, remove)) ||
                  takeInput(out, hwnd, first, last, remove) ||
                  (inRange(WM_PAINT, first, last) && nextPaint(out, hwnd));
@@ -67,6 +69,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     Window* w = find(hwnd);
     if (!w) return 0;
+    Nesting call;
     return w->proc(hwnd, message, wParam, lParam);
 }
 

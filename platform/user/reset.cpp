@@ -8,7 +8,6 @@
 #include "platform/user/window.h"
 #include "platform/user/mdi/mdi.h"
 #include "platform/user/menus/menu.h"
-#include "platform/user/menus/menu_keys.h"
 #include "platform/user/menus/track.h"
 
 namespace w16::user {
@@ -40,12 +39,13 @@ void w16::ResetUser() {
     s.quitPosted = false;
     s.quitCode = 0;
     s.last = {};
+    s.nesting = 0;
+    s.sessionEnd = SessionEnd::Running;
     s.backend = nullptr;
     resetInput();
     resetCursor();
     menus::ResetMenus();
     menus::resetTracking();
-    menus::resetMenuKeys();
     mdi::ResetMdi();
     resetFocus();
     resetSysColorBrushes();

@@ -12,11 +12,15 @@
 #include "platform/user/menus/menu_keys.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace w16::user {
 namespace {
 
 constexpr int kKeyboardStep = 8;
+// How far the pointer goes with the button held before a press on a caption or a frame
+// becomes a move or a size: a click, however quick, moves nothing.
+constexpr int kDragThreshold = 4;
 
 POINT pointOf(LPARAM l) { return {static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l))}; }
 
@@ -111,7 +115,10 @@ void moveOrSize(Window& w, WPARAM command, LPARAM lParam) {
         ClipCursor(&area);
     }
     POINT offset{};
+    bool dragging = keyboard;
     auto place = [&](POINT p) {
+        dragging = dragging || std::abs(p.x - start.x) >= kDragThreshold || std::abs(p.y - start.y) >= kDragThreshold;
+        if (!dragging) return;
         RECT r = movedOrSized(startRect, p.x - start.x + offset.x, p.y - start.y + offset.y, sizing, edges, info);
         if (IsWindow(hwnd)) SetWindowPos(hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     };

@@ -80,6 +80,8 @@ struct Window {
     int16_t height() const { return static_cast<int16_t>(rect.bottom - rect.top); }
 };
 
+enum class SessionEnd : uint8_t { Running, Ending, Delivered };
+
 struct State {
     HandleTable<Window> windows{0x8000, 0x4000};
     std::vector<std::unique_ptr<WindowClass>> classes;
@@ -94,6 +96,8 @@ struct State {
     bool quitPosted = false;
     int16_t quitCode = 0;
     MSG last{};  // the message most recently retrieved
+    int nesting = 0;  // window procedure calls and modal loops under way
+    SessionEnd sessionEnd = SessionEnd::Running;
 
     Backend* backend = nullptr;
 };

@@ -267,6 +267,43 @@ TEST_F(Commands, TheEndOfTheSessionClosesAndSavesLikeAnExit) {
     EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "11,30");
 }
 
+// A signal or a logout ends the program whatever is open: nothing is asked, and the settings
+// are saved as an exit answered No would save them, the changed birthday left out.
+TEST_F(Commands, TheHostEndingTheSessionEndsTheProgramAndSavesWithoutTheNewBirthday) {
+    struct Case {
+        const char* what;
+        Step open;
+        Step check;
+    } cases[] = {
+        {"nothing open", [] {}, [] {}},
+        {"the exit question",
+         [&] { PostMessage(hWndFrame, WM_CLOSE, 0, 0); },
+         [&] { ASSERT_NE(Dialog("Exit Biorhythm"), 0); }},
+        {"a dialog", [&] { Press('N', w16::ModAlt); }, [&] { ASSERT_NE(Dialog("New Prediction"), 0); }},
+        {"a menu", [&] { Menu("c"); }, [&] { ASSERT_NE(Find("#32768"), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,10\nIncreaseDays=5,5\n");
+        int result = Run({
+            [&] {
+                IncArrow = 11;
+                BirthDay = {1990, 5, 11};
+                c.open();
+            },
+            [&] {
+                c.check();
+                backend.endSession();
+            },
+            [&] { ADD_FAILURE() << "the program still runs"; },
+        });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(IniValue("Biorhythm", "SuperUserBirthday"), "1990,5,10");
+        EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "11,5");
+        Restart();
+    }
+}
+
 TEST_F(Commands, WithSaveInformationOffOnlyThatFlagIsWritten) {
     WriteIni("[Biorhythm]\nSuperUserBirthday=1990,5,10\nSaveInformation=0\nIncreaseDays=5,5\n");
     Run({

@@ -138,13 +138,6 @@ TEST_F(Headless, WaitingWithNothingToGiveIsATestBug) {
         "waits for input");
 }
 
-TEST_F(Headless, TheHitTestHookAnswersForTheHost) {
-    HWND w = make("Hit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 160, 120);
-    EXPECT_EQ(backend.hitTest(w, {80, 10}), HTCAPTION);
-    EXPECT_EQ(backend.hitTest(w, {0, 60}), HTLEFT);
-    EXPECT_EQ(backend.hitTest(w, {80, 60}), HTCLIENT);
-}
-
 // The host keeps an owned popup above its owner only when it knows the owner, also when the
 // backend comes later and meets the popup first.
 TEST_F(Headless, AnOwnedPopupsHostIsOwnedByItsOwnersHost) {
@@ -160,29 +153,6 @@ TEST_F(Headless, AnOwnedPopupsHostIsOwnedByItsOwnersHost) {
     EXPECT_NE(later.hostOf(frame), 0u);
     EXPECT_EQ(later.ownerHost(popup), later.hostOf(frame));
     w16::UseBackend(&backend);
-}
-
-// The host must not drag a window behind a modal popup, nor move or size a maximized one.
-TEST_F(Headless, TheHostNeitherMovesADisabledWindowNorAMaximizedOne) {
-    HWND w = make("Hit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 160, 120);
-    EnableWindow(w, FALSE);
-    for (POINT p : {POINT{80, 10}, POINT{0, 60}, POINT{159, 119}, POINT{80, 60}})
-        EXPECT_EQ(backend.hitTest(w, p), HTERROR) << p.x << "," << p.y;
-    EnableWindow(w, TRUE);
-    ShowWindow(w, SW_SHOWMAXIMIZED);
-    backend.runUntilIdle();
-    RECT r;
-    GetWindowRect(w, &r);
-    const int width = r.right - r.left, height = r.bottom - r.top;
-    const int border = GetSystemMetrics(SM_CXFRAME);
-    ASSERT_EQ(SendMessage(w, WM_NCHITTEST, 0, MAKELPARAM(r.left + width / 2, r.top + border + 2)), HTCAPTION);
-    for (POINT p : {POINT{static_cast<int16_t>(width / 2), static_cast<int16_t>(border + 2)}, POINT{0, 0},
-                    POINT{static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1)}}) {
-        const int hit = backend.hitTest(w, p);
-        EXPECT_TRUE(hit != HTCAPTION && (hit < HTLEFT || hit > HTBOTTOMRIGHT)) << p.x << "," << p.y << ": " << hit;
-    }
-    ShowWindow(w, SW_RESTORE);
-    EXPECT_EQ(backend.hitTest(w, {80, 10}), HTCAPTION) << "restored, it moves again";
 }
 
 } // namespace

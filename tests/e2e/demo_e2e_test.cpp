@@ -244,9 +244,9 @@ int Drag(int fromX, int fromY, int toX, int toY) {
     return e2e::Run(command);
 }
 
-// With a real window manager the host moves and sizes the windows, through the caption and
-// frame areas the window manager reports, and the program follows.
-TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
+// Under a real window manager the caption moves the frame and its corner sizes it, and the
+// host window follows.
+TEST_F(DemoE2E, UnderAWindowManagerTheCaptionMovesAndTheFrameSizes) {
     if (!e2e::HaveProgram("openbox"))
         GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
     e2e::Process manager({"openbox"}, (runtime_ / "openbox.log").string());
@@ -255,8 +255,7 @@ TEST_F(DemoE2E, UnderAWindowManagerTheHostMovesAndSizesTheFrame) {
     const auto drag = Drag;
     const auto pixel = [&](int x, int y) { return server_->screenshot().get(x, y); };
 
-    // The frame is at (40, 30)-(600, 430); its caption moves it by about (100, 80): the host
-    // may hold the first pixels of a drag back.
+    // The frame is at (40, 30)-(600, 430); its caption moves it by about (100, 80).
     ASSERT_EQ(drag(kFrameCaptionX, kFrameCaptionY, kFrameCaptionX + 100, kFrameCaptionY + 80), 0);
     RECT moved{};
     EXPECT_TRUE(e2e::Eventually(5, [&] {

@@ -1,4 +1,3 @@
-#include "platform/backend/sdl/beep.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
 #include "platform/gdi/region.h"
@@ -9,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -19,6 +16,7 @@
 #include <vector>
 #include <X11/extensions/Xfixes.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 // X.h names an event mask CursorShape; ours is the backend's enum.
 #undef CursorShape
 
@@ -180,45 +178,11 @@ TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
     }
 }
 
-TEST_P(SdlBackendScaleE2E, TheHitTestHookSeesLogicalPointsAndCaptionsGoToTheHost) {
-    const int scale = GetParam();
-    open(scale);
-    std::vector<POINT> asked;
-    backend_->setHitTestHook([&](w16::HostWindow, POINT p) {
-        asked.push_back(p);
-        return p.y < 10 ? HTCAPTION : HTCLIENT;
-    });
-    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
-    backend_->showWindow(window, true);
-    drain();
-
-    auto clickAt = [&](int x, int y) {
-        return e2e::Run({"xdotool", "mousemove", std::to_string((kPlace.left + x) * scale),
-                         std::to_string((kPlace.top + y) * scale), "click", "1"});
-    };
-    const auto isPress = [](const BackendEvent& e) {
-        return e.kind == BackendEvent::Kind::ButtonDown;
-    };
-    ASSERT_EQ(clickAt(30, 5), 0);
-    ASSERT_EQ(clickAt(31, 20), 0);
-
-    // The press on the caption went to the host; the first one we hear of is the second.
-    BackendEvent event;
-    ASSERT_TRUE(waitFor(isPress, event));
-    EXPECT_EQ(event.point.x, kPlace.left + 31);
-    EXPECT_EQ(event.point.y, kPlace.top + 20);
-    ASSERT_GE(asked.size(), 2u) << "the host asks at every press";
-    EXPECT_EQ(asked.front().x, 30);
-    EXPECT_EQ(asked.front().y, 5);
-    EXPECT_EQ(asked.back().x, 31);
-    EXPECT_EQ(asked.back().y, 20);
-}
-
+// A double-click on what the program draws as a caption reaches it as the clicks it was:
+// the host takes no press for itself.
 TEST_P(SdlBackendScaleE2E, ADoubleClickOnTheCaptionComesThroughAsTwoClicks) {
     const int scale = GetParam();
     open(scale);
-    backend_->setHitTestHook(
-        [](w16::HostWindow, POINT p) { return p.y < 10 ? HTCAPTION : HTCLIENT; });
     const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
     drain();
@@ -263,6 +227,22 @@ TEST_P(SdlBackendScaleE2E, TheCursorGoesWhereItIsSentAndStaysInsideItsClip) {
     const POINT moved = backend_->cursorPos();
     EXPECT_EQ(moved.x, 60) << "the cursor is brought into the clip";
     EXPECT_EQ(moved.y, 40);
+
+    // A row of no height, as a marker drag confines the cursor: the hand's motion up or down,
+    // relative or to a place, leaves it on the row.
+    const RECT row{60, 45, 68, 45};
+    backend_->clipCursor(&row);
+    drain();
+    for (const std::vector<std::string>& motion :
+         {std::vector<std::string>{"mousemove_relative", "--", "0", std::to_string(-10 * scale)},
+          std::vector<std::string>{"mousemove_relative", "--", "2", std::to_string(12 * scale)},
+          std::vector<std::string>{"mousemove", std::to_string(64 * scale), std::to_string(20 * scale)}}) {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), motion.begin(), motion.end());
+        ASSERT_EQ(e2e::Run(command), 0);
+        drain();
+        EXPECT_EQ(backend_->cursorPos().y, 45) << motion[0] << " " << motion.back();
+    }
     backend_->clipCursor(nullptr);
 }
 
@@ -450,33 +430,30 @@ TEST_F(SdlBackendE2E, TheClipboardHoldsTextForTheHost) {
     SDL_free(seen);
 }
 
-TEST_F(SdlBackendE2E, ABeepPlaysItsToneOnTheAudioDevice) {
-    // SDL's disk driver stands in for a sound card: it writes what it plays to a file.
-    const std::string output = ::testing::TempDir() + "beep-" + std::to_string(getpid()) + ".raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+// The beep is the display's bell, which the X server announces to whoever asks for it.
+TEST_F(SdlBackendE2E, ABeepRingsTheDisplaysBell) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    int xkbEvent = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    ASSERT_TRUE(XkbQueryExtension(display, nullptr, &xkbEvent, &error, &major, &minor));
+    XkbSelectEvents(display, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(display, False);
     open(1);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
+    backend_->showWindow(window, true);
+    drain();
     backend_->beep(MB_ICONHAND);
-    backend_->beep(MB_ICONHAND); // dropped: the first one is still playing
-    const w16::sdl::Tone tone = w16::sdl::ToneFor(MB_ICONHAND);
-    const size_t toneBytes = 44100u * tone.milliseconds / 1000 * sizeof(int16_t);
-    const bool written = e2e::Eventually(10, [&] {
-        return std::filesystem::exists(output) && std::filesystem::file_size(output) >= toneBytes;
+    const bool rang = e2e::Eventually(5, [&] {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == xkbEvent && reinterpret_cast<XkbEvent&>(event).any.xkb_type == XkbBellNotify)
+                return true;
+        }
+        return false;
     });
-    backend_.reset();
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("SDL_DISKAUDIOFILE");
-    ASSERT_TRUE(written);
-    std::ifstream in(output, std::ios::binary);
-    std::vector<int16_t> samples(std::filesystem::file_size(output) / sizeof(int16_t));
-    in.read(reinterpret_cast<char*>(samples.data()),
-            static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
-    std::filesystem::remove(output);
-    const auto loud = [](const std::vector<int16_t>& all) {
-        return std::count_if(all.begin(), all.end(), [](int16_t v) { return std::abs(v) > 8000; });
-    };
-    EXPECT_GT(loud(samples), 0) << "the tone is in the output";
-    EXPECT_EQ(loud(samples), loud(w16::sdl::ToneSamples(tone, 44100))) << "and played once";
+    EXPECT_TRUE(rang);
+    XCloseDisplay(display);
 }
 
 TEST_P(SdlBackendScaleE2E, TheUpArrowIsDrawnAtTheUiScale) {

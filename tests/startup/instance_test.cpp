@@ -22,7 +22,10 @@ using w16::SingleInstance;
 
 namespace {
 
-// Each test gets private XDG_RUNTIME_DIR and TMPDIR folders of its own.
+constexpr char kScope[] = ":5\n/home/user/.config/demo";
+
+// Each test gets a private XDG_RUNTIME_DIR of its own, and a program name of its own for the
+// fallback folder in /tmp, which all tests share.
 class InstanceTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,21 +33,20 @@ class InstanceTest : public ::testing::Test {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
         runtime_ = root_ / "runtime";
-        tmp_ = root_ / "tmp";
         fs::create_directory(runtime_);
-        fs::create_directory(tmp_);
         chmod(runtime_.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
-        setenv("TMPDIR", tmp_.c_str(), 1);
+        fallbackName_ = "instance-test-" + std::to_string(getpid());
+        fallback_ = "/tmp/" + fallbackName_ + "-" + std::to_string(getuid());
     }
     void TearDown() override {
         unsetenv("XDG_RUNTIME_DIR");
-        unsetenv("TMPDIR");
         fs::remove_all(root_);
+        fs::remove_all(fallback_);
     }
 
-    static SingleInstance Claim(const std::string& name = "demo") {
-        auto claimed = SingleInstance::claim(name);
+    static SingleInstance Claim(const std::string& name = "demo", const std::string& scope = kScope) {
+        auto claimed = SingleInstance::claim(name, scope);
         EXPECT_TRUE(claimed) << claimed.error();
         return std::move(claimed.value());
     }
@@ -55,7 +57,9 @@ class InstanceTest : public ::testing::Test {
         return counter.load() >= value;
     }
 
-    fs::path root_, runtime_, tmp_;
+    fs::path root_, runtime_;
+    std::string fallbackName_;
+    fs::path fallback_;
 };
 
 TEST_F(InstanceTest, SecondStartFindsTheFirstAndRaisesIt) {
@@ -79,6 +83,40 @@ TEST_F(InstanceTest, NamesAreIndependent) {
     EXPECT_TRUE(other.isFirst());
 }
 
+// Another display or another settings folder is another program as far as the user sees.
+TEST_F(InstanceTest, ScopesAreIndependent) {
+    SingleInstance here = Claim("demo", ":5\n/home/user/.config/demo");
+    SingleInstance otherDisplay = Claim("demo", ":6\n/home/user/.config/demo");
+    SingleInstance otherSettings = Claim("demo", ":5\n/home/user/elsewhere/demo");
+    SingleInstance again = Claim("demo", ":5\n/home/user/.config/demo");
+    EXPECT_TRUE(here.isFirst());
+    EXPECT_TRUE(otherDisplay.isFirst());
+    EXPECT_TRUE(otherSettings.isFirst());
+    EXPECT_FALSE(again.isFirst());
+    EXPECT_EQ(again.socketPath(), here.socketPath());
+}
+
+TEST_F(InstanceTest, TheScopeIsTheDisplayWithoutItsScreenAndTheSettingsFolder) {
+    struct Case {
+        const char* display;  // nullptr: unset
+        const char* wayland;
+        const char* expected;
+    } cases[] = {
+        {":0", nullptr, ":0\n/cfg"},
+        {":0.1", nullptr, ":0\n/cfg"},
+        {"host.example:1.0", nullptr, "host.example:1\n/cfg"},
+        {nullptr, "wayland-0", "wayland:wayland-0\n/cfg"},
+        {"", "wayland-1", "wayland:wayland-1\n/cfg"},
+    };
+    for (const Case& c : cases) {
+        c.display ? setenv("DISPLAY", c.display, 1) : unsetenv("DISPLAY");
+        c.wayland ? setenv("WAYLAND_DISPLAY", c.wayland, 1) : unsetenv("WAYLAND_DISPLAY");
+        EXPECT_EQ(w16::InstanceScope("/cfg"), c.expected) << (c.display ? c.display : "") << (c.wayland ? c.wayland : "");
+    }
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+}
+
 TEST_F(InstanceTest, TheNameIsFreeAgainOnceTheFirstEnds) {
     { SingleInstance first = Claim(); }
     SingleInstance again = Claim();
@@ -89,16 +127,15 @@ TEST_F(InstanceTest, ACrashedFirstStartLeavesNothingThatBlocks) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto claimed = SingleInstance::claim("demo");
+        auto claimed = SingleInstance::claim("demo", kScope);
         // Ends without any clean-up, socket file and all left behind.
         _exit(claimed && claimed.value().isFirst() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_TRUE(fs::exists(runtime_ / "demo" / "socket"));
-
     SingleInstance next = Claim();
+    ASSERT_TRUE(fs::exists(next.socketPath()));
     ASSERT_TRUE(next.isFirst());
     std::atomic<int> raised{0};
     next.listen([&] { ++raised; });
@@ -110,7 +147,7 @@ TEST_F(InstanceTest, ACrashedFirstStartLeavesNothingThatBlocks) {
 TEST_F(InstanceTest, AskingAFirstThatNeverListensFails) {
     // The lock is held, but nobody answers on the socket.
     SingleInstance mute = Claim();
-    fs::remove(runtime_ / "demo" / "socket");
+    fs::remove(mute.socketPath());
     SingleInstance second = Claim();
     EXPECT_FALSE(second.askToRaise());
 }
@@ -123,7 +160,7 @@ TEST_F(InstanceTest, OnlyTheExactRequestRaises) {
         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        std::string path = (runtime_ / "demo" / "socket").string();
+        const std::string& path = first.socketPath();
         path.copy(address.sun_path, path.size());
         ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
         send(fd, request, std::strlen(request), MSG_NOSIGNAL);
@@ -141,7 +178,7 @@ TEST_F(InstanceTest, OnlyTheExactRequestRaises) {
 struct FolderCase {
     const char* what;
     mode_t runtimeMode; // 0: XDG_RUNTIME_DIR unset
-    bool expectRuntime; // else the TMPDIR fallback
+    bool expectRuntime; // else the fallback in /tmp
 };
 
 void PrintTo(const FolderCase& c, std::ostream* out) {
@@ -156,10 +193,9 @@ TEST_P(InstanceFolderTest, UsesTheRuntimeFolderOnlyWhenItIsPrivate) {
         unsetenv("XDG_RUNTIME_DIR");
     else
         chmod(runtime_.c_str(), c.runtimeMode);
-    auto folder = w16::InstanceFolder("demo");
+    auto folder = w16::InstanceFolder(fallbackName_);
     ASSERT_TRUE(folder) << folder.error();
-    fs::path expected =
-        c.expectRuntime ? runtime_ / "demo" : tmp_ / ("demo-" + std::to_string(getuid()));
+    fs::path expected = c.expectRuntime ? runtime_ / fallbackName_ : fallback_;
     EXPECT_EQ(folder.value(), expected.string());
     struct stat info {};
     ASSERT_EQ(stat(folder.value().c_str(), &info), 0);
@@ -179,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, InstanceFolderTest,
 
 TEST_F(InstanceTest, RefusesFoldersThatAreNotPrivateOrNotFolders) {
     unsetenv("XDG_RUNTIME_DIR");
-    const fs::path folder = tmp_ / ("demo-" + std::to_string(getuid()));
+    const fs::path folder = fallback_;
     fs::create_directory(root_ / "elsewhere");
     struct Case {
         const char* what;
@@ -200,8 +236,8 @@ TEST_F(InstanceTest, RefusesFoldersThatAreNotPrivateOrNotFolders) {
     for (const Case& c : cases) {
         fs::remove_all(folder);
         c.make();
-        EXPECT_FALSE(w16::InstanceFolder("demo")) << c.what;
-        EXPECT_FALSE(SingleInstance::claim("demo")) << c.what;
+        EXPECT_FALSE(w16::InstanceFolder(fallbackName_)) << c.what;
+        EXPECT_FALSE(SingleInstance::claim(fallbackName_, kScope)) << c.what;
     }
     for (const char* bad : {"", ".", "..", "a/b"})
         EXPECT_FALSE(w16::InstanceFolder(bad)) << '"' << bad << '"';

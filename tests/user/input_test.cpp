@@ -2,6 +2,8 @@
 // by click, keys and characters, the cursor and its confinement.
 #include "tests/user/fixture.h"
 
+#include <functional>
+
 namespace usertest {
 namespace {
 
@@ -166,6 +168,53 @@ TEST_F(Input, AltKeysAreSystemKeysAndAltF4Closes) {
     backend.runUntilIdle();
     EXPECT_EQ(of(w, WM_CLOSE).size(), 1u);
     EXPECT_FALSE(IsWindow(w));
+}
+
+// Alt or F10 opens the menu only when it is pressed and released in one window with nothing
+// pressed between; a shortcut that opens a window leaves that window out of menu mode.
+TEST_F(Input, OnlyAMenuKeyPressedAndReleasedAloneInOneWindowEntersTheMenu) {
+    HWND frame = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200);
+    HWND opened = 0;
+    handler = [&](HWND hwnd, UINT m, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        // Alt+N stands for an accelerator that opens a window of its own.
+        if (hwnd == frame && m == WM_SYSKEYDOWN && wParam == 'N') {
+            opened = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 150);
+            return 0;
+        }
+        if (m == WM_SYSCHAR && wParam == 'n') return 0;
+        return std::nullopt;
+    };
+    backend.runUntilIdle();
+    // The menu loop, once entered, waits for input: Esc leaves it.
+    backend.setIdleHandler([&] { backend.pressKey(VK_ESCAPE); });
+    const auto alt = [&](bool down) { down ? backend.keyDown(VK_MENU, ModAlt) : backend.keyUp(VK_MENU); };
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+        bool menu;
+    } cases[] = {
+        {"Alt alone", [&] { alt(true), alt(false); }, true},
+        {"F10 alone", [&] { backend.pressKey(VK_F10); }, true},
+        {"Alt held while it repeats", [&] { alt(true), backend.keyDown(VK_MENU, ModAlt), alt(false); }, true},
+        {"Shift between", [&] { alt(true), backend.pressKey(VK_SHIFT, ModAlt | ModShift), alt(false); }, false},
+        {"a click between", [&] { alt(true), backend.click(150, 100), alt(false); }, false},
+        {"Alt+N, whose window takes the release", [&] { alt(true), backend.pressKey('N', ModAlt, "n"), alt(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SetActiveWindow(frame);
+        backend.runUntilIdle();
+        clearLog();
+        c.input();
+        backend.runUntilIdle();
+        const size_t menus = of(frame, WM_INITMENU).size() + (opened ? of(opened, WM_INITMENU).size() : 0);
+        EXPECT_EQ(menus, c.menu ? 1u : 0u) << c.what;
+        if (opened) {
+            EXPECT_EQ(GetActiveWindow(), opened) << c.what;
+            DestroyWindow(opened);
+            opened = 0;
+        }
+    }
+    backend.setIdleHandler(nullptr);
 }
 
 TEST_F(Input, GetKeyStateFollowsTheKeysAsTheyAreRetrieved) {

@@ -250,6 +250,64 @@ TEST_F(Position, DraggingTheFrameSizesTheWindowWithinItsTrackingLimits) {
     EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYMINTRACK)) << "bottom edge, as far as it goes";
 }
 
+// A press on a caption or a frame edge becomes a move or a size only once the pointer has
+// gone past the drag threshold with the button held, and the drag always ends on release.
+TEST_F(Position, CaptionsAndFramesDragOnlyPastTheThresholdAndStopOnRelease) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    backend.runUntilIdle();
+    const POINT caption{150, 110}, rightEdge{299, 175};
+    struct Case {
+        const char* what;
+        POINT from;
+        std::vector<POINT> moves;
+        RECT expected;
+        std::function<void()> before = [] {};
+    } cases[] = {
+        {"a click on the caption", caption, {}, {100, 100, 300, 250}},
+        {"a caption press that barely moves", caption, {{153, 112}}, {100, 100, 300, 250}},
+        {"a caption drag, from where it was pressed", caption, {{154, 110}, {170, 130}}, {120, 120, 320, 270}},
+        {"a frame edge that barely moves", rightEdge, {{301, 175}}, {100, 100, 300, 250}},
+        {"a frame edge dragged", rightEdge, {{339, 175}}, {100, 100, 340, 250}},
+        {"a disabled window", caption, {{170, 130}}, {100, 100, 300, 250}, [&] { EnableWindow(w, FALSE); }},
+    };
+    for (const Case& c : cases) {
+        MoveWindow(w, 100, 100, 200, 150, TRUE);
+        backend.advanceClock(1000);  // no double-click with the case before
+        c.before();
+        backend.runUntilIdle();
+        backend.mouseDown(c.from.x, c.from.y);
+        for (POINT p : c.moves) backend.mouseMove(p.x, p.y);
+        const POINT end = c.moves.empty() ? c.from : c.moves.back();
+        backend.mouseUp(end.x, end.y);
+        backend.runUntilIdle();
+        expectRect(windowRect(w), c.expected.left, c.expected.top, c.expected.right, c.expected.bottom, c.what);
+        EXPECT_EQ(GetCapture(), 0) << c.what;
+        // The pointer moving on without the button moves nothing more.
+        backend.mouseMove(end.x + 30, end.y + 30);
+        backend.runUntilIdle();
+        expectRect(windowRect(w), c.expected.left, c.expected.top, c.expected.right, c.expected.bottom, c.what);
+        EnableWindow(w, TRUE);
+    }
+    // The next key after a quick click is the window's own.
+    SetFocus(w);
+    backend.advanceClock(1000);
+    clearLog();
+    backend.click(caption.x, caption.y);
+    backend.pressKey('A', 0, "a");
+    backend.runUntilIdle();
+    EXPECT_EQ(of(w, WM_KEYDOWN).size(), 1u);
+}
+
+TEST_F(Position, AMaximizedWindowStaysInPlaceWhenItsCaptionIsDragged) {
+    HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 150);
+    ShowWindow(w, SW_SHOWMAXIMIZED);
+    backend.runUntilIdle();
+    const RECT maximized = windowRect(w);
+    backend.drag({300, 10}, {400, 90});
+    backend.runUntilIdle();
+    expectRect(windowRect(w), maximized.left, maximized.top, maximized.right, maximized.bottom);
+}
+
 TEST_F(Position, CaptionButtonsActOnReleaseOverTheButton) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200);
     backend.runUntilIdle();

@@ -50,7 +50,6 @@ class HeadlessBackend : public Backend {
     void setTitle(HostWindow window, const std::string& title) override;
     void setIcon(HostWindow window, const Surface& icon, const Surface& mask) override;
     void present(HostWindow window, const Surface& surface, const Region& dirty) override;
-    void setHitTestHook(HitTestHook hook) override { hitTest_ = std::move(hook); }
     bool pollEvent(BackendEvent& event) override;
     bool waitEvent(BackendEvent& event, DWORD timeoutMs) override;
     POINT cursorPos() const override { return cursor_; }
@@ -82,6 +81,8 @@ class HeadlessBackend : public Backend {
     // What the host itself does to a window: asks to close it, gives it the focus, moves or
     // resizes it (as a desktop's own frame does).
     void closeByHost(HostWindow window);
+    // The host ends the session, as a signal or a logout does.
+    void endSession();
     void activateByHost(HostWindow window);
     void hostFocusLost();
     void moveByHost(HostWindow window, const RECT& screenRect);
@@ -104,7 +105,6 @@ class HeadlessBackend : public Backend {
     const Host* host(HostWindow window) const;
     // Host windows bottom to top.
     std::vector<HostWindow> stacking() const { return order_; }
-    const HitTestHook& hitTestHook() const { return hitTest_; }
 
   private:
     void push(BackendEvent event);
@@ -120,7 +120,6 @@ class HeadlessBackend : public Backend {
     std::deque<BackendEvent> events_;
     std::string clipboard_;
     std::function<void()> idle_;
-    HitTestHook hitTest_;
     POINT cursor_{};
     bool clipped_ = false;
     RECT clip_{};

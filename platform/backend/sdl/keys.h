@@ -2,8 +2,7 @@
 //
 // Implements: SDL key codes to the virtual keys of Windows 3.1 (VK_BACK ... VK_SCROLL, letters
 // and digits as their capital ASCII codes, the OEM punctuation keys by their US positions),
-// SDL modifier state to the backend's Mod bits, SDL mouse buttons to MouseButton, and Windows
-// hit-test codes to what SDL's hit test tells the host.
+// SDL modifier state to the backend's Mod bits, and SDL mouse buttons to MouseButton.
 //
 // Left and right Shift, Control and Alt are one key each, as in Windows 3.1. Keys that
 // Windows 3.1 has no code for (the Windows keys, media keys) translate to 0.
@@ -25,8 +24,5 @@ WORD VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers)
 WORD ModifiersFromSdl(Uint16 modifiers);
 
 std::optional<MouseButton> ButtonFromSdl(Uint8 button);
-
-// Captions move the window and frame edges size it; everything else is the program's.
-SDL_HitTestResult HitTestForHost(int windowsCode);
 
 } // namespace w16::sdl

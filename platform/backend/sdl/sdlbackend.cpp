@@ -2,8 +2,8 @@
 
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
-#include "platform/backend/sdl/transient.h"
 #include "platform/backend/sdl/upscale.h"
+#include "platform/backend/sdl/x11.h"
 #include "platform/backend/sdl/xerrors.h"
 #include "platform/backend/text.h"
 #include "platform/gdi/region.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,10 +20,6 @@
 namespace w16::sdl {
 
 namespace {
-
-// Windows' defaults: the double-click time and the double-click rectangle's half size.
-constexpr DWORD kDoubleClickMs = 500;
-constexpr int kDoubleClickSlop = 2;
 
 int FloorDiv(int value, int divisor) {
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
@@ -43,6 +39,10 @@ bool FocusGainPending() {
     });
 }
 
+// SDL turns SIGINT and SIGTERM into SDL_QUIT, and wakes its event wait for them; a hang-up,
+// the end of the terminal or the login session, is handed on as a SIGTERM.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
 bool IsModifier(WORD virtualKey) {
     return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
@@ -60,8 +60,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // A desktop program, not a game: the screen saver and the compositor carry on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back at SDL_Quit, just before
+    // closing its connections, which is when a late BadWindow is read.
+    TolerateVanishedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
+    struct sigaction hangUp {};
+    hangUp.sa_handler = HangUpAsTerminate;
+    sigaction(SIGHUP, &hangUp, nullptr);
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();
@@ -77,7 +82,6 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyWindow(host.window);
     for (SDL_Cursor* cursor : cursors_)
         if (cursor) SDL_FreeCursor(cursor);
-    speaker_.reset();
     SDL_Quit();
 }
 
@@ -102,7 +106,6 @@ HostWindow SdlBackend::createWindow(const RECT& screenRect, HostWindow owner) {
     SDL_Window* window = SDL_CreateWindow("", screenRect.left * scale_, screenRect.top * scale_,
                                           width * scale_, height * scale_, flags);
     if (!window) return 0;
-    SDL_SetWindowHitTest(window, &SdlBackend::hitTest, this);
     if (Host* ownerHost = find(owner)) KeepAboveOwner(window, ownerHost->window);
     const HostWindow id = SDL_GetWindowID(window);
     hosts_[id] = Host{window, screenRect, owner, false};
@@ -215,49 +218,6 @@ void SdlBackend::show(Host& host, const Region& part) {
         SDL_UpdateWindowSurfaceRects(host.window, updated.data(), static_cast<int>(updated.size()));
 }
 
-void SdlBackend::setHitTestHook(HitTestHook hook) {
-    hitTestHook_ = std::move(hook);
-}
-
-SDL_HitTestResult SdlBackend::hitTest(SDL_Window* window, const SDL_Point* point, void* self) {
-    auto* backend = static_cast<SdlBackend*>(self);
-    if (!backend->hitTestHook_) return SDL_HITTEST_NORMAL;
-    const HostWindow id = SDL_GetWindowID(window);
-    const POINT logical{Clamp16(FloorDiv(point->x, backend->scale_)),
-                        Clamp16(FloorDiv(point->y, backend->scale_))};
-    const int code = backend->hitTestHook_(id, logical);
-    backend->lastAsked_ = {id, backend->toScreen(id, point->x, point->y), code,
-                           backend->milliseconds()};
-    return HitTestForHost(code);
-}
-
-// The host keeps the presses on a caption to itself, so a double-click there, which maximizes
-// or restores in Windows, is handed on as the two clicks it was.
-bool SdlBackend::hostTookPress(HostWindow window, BackendEvent& event) {
-    const HostPress press = lastAsked_;
-    const HostPress before = lastTaken_;
-    lastTaken_ = press;
-    const bool doubleClick = press.window == window && press.code == HTCAPTION &&
-                             before.window == window && before.code == HTCAPTION &&
-                             press.time - before.time <= kDoubleClickMs &&
-                             std::abs(press.point.x - before.point.x) <= kDoubleClickSlop &&
-                             std::abs(press.point.y - before.point.y) <= kDoubleClickSlop;
-    if (!doubleClick) return false;
-    lastTaken_ = {};
-    BackendEvent click;
-    click.window = window;
-    click.time = press.time;
-    click.point = press.point;
-    for (auto kind : {BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp,
-                      BackendEvent::Kind::ButtonDown, BackendEvent::Kind::ButtonUp}) {
-        click.kind = kind;
-        pending_.push_back(click);
-    }
-    event = pending_.front();
-    pending_.pop_front();
-    return true;
-}
-
 bool SdlBackend::pollEvent(BackendEvent& event) {
     if (!pending_.empty()) {
         event = pending_.front();
@@ -293,18 +253,17 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
     case SDL_MOUSEMOTION:
         event.kind = BackendEvent::Kind::MouseMove;
         event.window = sdl.motion.windowID;
-        event.point = toScreen(sdl.motion.windowID, sdl.motion.x, sdl.motion.y);
+        event.point = keepInsideClip(mousePoint(sdl.motion.windowID, sdl.motion.x, sdl.motion.y));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const std::optional<MouseButton> button = ButtonFromSdl(sdl.button.button);
         if (!button) return false;
-        if (sdl.type == SDL_MOUSEBUTTONDOWN) lastTaken_ = {}; // a click of ours comes between
         event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Kind::ButtonDown
                                                      : BackendEvent::Kind::ButtonUp;
         event.window = sdl.button.windowID;
         event.button = *button;
-        event.point = toScreen(sdl.button.windowID, sdl.button.x, sdl.button.y);
+        event.point = mousePoint(sdl.button.windowID, sdl.button.x, sdl.button.y);
         return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -340,10 +299,9 @@ bool SdlBackend::translate(const SDL_Event& sdl, BackendEvent& event) {
         return !event.text.empty();
     case SDL_WINDOWEVENT: return translateWindowEvent(sdl.window, event);
     case SDL_QUIT:
-        // SIGINT or SIGTERM: closing the main window lets the program save and end.
-        event.kind = BackendEvent::Kind::Close;
-        event.window = mainWindow();
-        return event.window != 0;
+        // SIGINT, SIGTERM or SIGHUP: the session ends.
+        event.kind = BackendEvent::Kind::EndSession;
+        return true;
     default: break;
     }
     if (sdl.type == raiseEvent_) {
@@ -396,7 +354,6 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         event.kind = BackendEvent::Kind::FocusLost;
         return true;
     case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
-    case SDL_WINDOWEVENT_HIT_TEST: return hostTookPress(sdl.windowID, event);
     default: return false;
     }
 }
@@ -417,6 +374,12 @@ POINT SdlBackend::toScreen(HostWindow window, int x, int y) const {
     if (found == hosts_.end()) return cursorPos();
     return {Clamp16(found->second.rect.left + FloorDiv(x, scale_)),
             Clamp16(found->second.rect.top + FloorDiv(y, scale_))};
+}
+
+// A window being moved under the pointer may not be where the event's window coordinates
+// assumed, so a captured mouse reads the pointer's place on the screen itself.
+POINT SdlBackend::mousePoint(HostWindow window, int x, int y) const {
+    return captured_ ? cursorPos() : toScreen(window, x, y);
 }
 
 RECT SdlBackend::hostRect(const Host& host) const {
@@ -440,14 +403,19 @@ void SdlBackend::setCursorPos(POINT screenPoint) {
 }
 
 void SdlBackend::clipCursor(const RECT* screenRect) {
-    clipped_ = screenRect != nullptr && !IsEmptyRect(*screenRect);
-    if (clipped_) clip_ = *screenRect;
+    clipped_ = screenRect != nullptr;
+    if (clipped_) clip_ = ReachableRect(*screenRect);
     applyClip();
-    if (!clipped_) return;
-    const POINT now = cursorPos();
-    const POINT inside{std::clamp(now.x, clip_.left, static_cast<int16_t>(clip_.right - 1)),
-                       std::clamp(now.y, clip_.top, static_cast<int16_t>(clip_.bottom - 1))};
-    if (inside.x != now.x || inside.y != now.y) setCursorPos(inside);
+    if (clipped_) keepInsideClip(cursorPos());
+}
+
+// The host's confinement holds back the hand's motion only; a pointer that got out all the
+// same (warped by another program, moved while no window of ours had the focus) is put back.
+POINT SdlBackend::keepInsideClip(POINT pointer) {
+    if (!clipped_) return pointer;
+    const POINT inside = ClampIntoRect(pointer, clip_);
+    if (inside.x != pointer.x || inside.y != pointer.y) setCursorPos(inside);
+    return inside;
 }
 
 // The host confines the cursor only within a focused window, so each window gets the part of
@@ -474,6 +442,7 @@ void SdlBackend::setCursorShape(CursorShape shape) {
 }
 
 void SdlBackend::captureMouse(bool captured) {
+    captured_ = captured;
     SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE);
 }
 
@@ -488,8 +457,9 @@ std::string SdlBackend::clipboardText() {
     return text;
 }
 
-void SdlBackend::beep(UINT type) {
-    speaker_->beep(type);
+void SdlBackend::beep(UINT) {
+    // Windows 3.1 without a sound driver has one beep for every type.
+    if (!hosts_.empty()) RingBell(hosts_.begin()->second.window);
 }
 
 DWORD SdlBackend::milliseconds() const {

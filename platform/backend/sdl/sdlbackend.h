@@ -1,23 +1,22 @@
 // The SDL2 backend: every top-level window is a real, borderless host window.
 //
 // Implements Backend: host windows at their screen place times the UI scale, owned popups kept
-// above their owners, their title and icon for the task bar, presenting backing surfaces enlarged nearest-neighbour, captions and
-// frames reported through SDL's hit test so that the host moves and sizes the windows, mouse,
-// keyboard and text input, cursor position, confinement, capture and shape, the clipboard's
-// text, the beep, the clock. Also a thread-safe request to raise the program's main window, for the single
-// instance, and SIGINT/SIGTERM as a close of that window.
+// above their owners, their title and icon for the task bar, presenting backing surfaces
+// enlarged nearest-neighbour, mouse, keyboard and text input, cursor position, confinement,
+// capture and shape, the clipboard's text, the beep as the display's bell, the clock. Also a
+// thread-safe request to raise the program's main window, for the single instance, and
+// SIGINT, SIGTERM and SIGHUP as the end of the session.
 //
 // The main window is the oldest host window shown in the task bar. Each host window keeps a
-// copy of its last frame, to show again whenever the host exposes it. The host takes the
-// presses on captions and frames for itself; a double-click on a caption is handed on as the
-// clicks it was, so that it maximizes and restores as in Windows.
+// copy of its last frame, to show again whenever the host exposes it. Every press reaches the
+// program, captions and frames included: the layer moves and sizes its windows itself, the
+// same with a host window manager and without one.
 //
 // Left out: several displays (the first one is the screen), host-side minimise and maximise,
 // and placing windows where the host does not let programs place them (Wayland).
 #pragma once
 
 #include "platform/backend/backend.h"
-#include "platform/backend/sdl/beep.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/result.h"
 
@@ -53,7 +52,6 @@ class SdlBackend final : public Backend {
     void setTitle(HostWindow window, const std::string& title) override;
     void setIcon(HostWindow window, const Surface& icon, const Surface& mask) override;
     void present(HostWindow window, const Surface& surface, const Region& dirty) override;
-    void setHitTestHook(HitTestHook hook) override;
     bool pollEvent(BackendEvent& event) override;
     bool waitEvent(BackendEvent& event, DWORD timeoutMs) override;
     POINT cursorPos() const override;
@@ -87,23 +85,17 @@ class SdlBackend final : public Backend {
     POINT toScreen(HostWindow window, int x, int y) const;
     RECT hostRect(const Host& host) const;
     void applyClip();
-    static SDL_HitTestResult hitTest(SDL_Window* window, const SDL_Point* point, void* self);
-    bool hostTookPress(HostWindow window, BackendEvent& event);
+    // The pointer brought back inside the confinement, if it has one.
+    POINT keepInsideClip(POINT pointer);
+    // Where a mouse event happened on the screen.
+    POINT mousePoint(HostWindow window, int x, int y) const;
     // Shows `part` of the host's frame.
     void show(Host& host, const Region& part);
 
     int scale_;
     Uint32 raiseEvent_;
     std::map<HostWindow, Host> hosts_; // ids grow, so the oldest window comes first
-    HitTestHook hitTestHook_;
-    // A press the host took for moving or sizing: where, what it hit, and when.
-    struct HostPress {
-        HostWindow window = 0;
-        POINT point{}; // screen
-        int code = 0;
-        DWORD time = 0;
-    };
-    HostPress lastAsked_, lastTaken_;
+    bool captured_ = false;
     std::deque<BackendEvent> pending_; // events made from one host event, handed out in order
     bool clipped_ = false;
     RECT clip_{};
@@ -115,7 +107,6 @@ class SdlBackend final : public Backend {
     // On a focus gain SDL replays the modifiers the server holds as key presses; the server
     // may hold keys whose release is already queued, so such presses are not keystrokes.
     bool replayingModifiers_ = false;
-    std::unique_ptr<Speaker> speaker_ = std::make_unique<Speaker>();
 };
 
 } // namespace w16::sdl

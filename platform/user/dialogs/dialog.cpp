@@ -6,6 +6,7 @@
 #include "platform/user/controls/controls.h"
 #include "platform/user/dialogs/keyboard.h"
 #include "platform/user/resources/resources.h"
+#include "platform/user/session.h"
 #include "platform/user/util.h"
 #include "user.h"
 
@@ -175,12 +176,14 @@ HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND o
     return IsWindow(dialog) ? dialog : 0;
 }
 
-int16_t runModal(HWND dialog, HWND owner) {
+int16_t runModal(HWND dialog, HWND owner, int16_t dismissal) {
     HWND ownerTop = controls::topLevelOf(owner);
     bool reenable = ownerTop && IsWindowEnabled(ownerTop);
     if (reenable) EnableWindow(ownerTop, FALSE);
+    user::Nesting modal;
     MSG msg;
     while (Dialog* d = recordOf(dialog)) {
+        if (user::sessionEnding() && !d->ended) EndDialog(dialog, dismissal);
         if (d->ended) break;
         if (!GetMessage(&msg, 0, 0, 0)) {
             // The program is quitting: the loop that called us must see WM_QUIT too.
@@ -258,9 +261,11 @@ LRESULT DefDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 int16_t DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM param) {
     const res::DialogTemplate* t = res::FindDialog(instance, name);
     if (!t) return -1;
+    // The session is ending: nothing is asked any more.
+    if (user::sessionEnding()) return IDCANCEL;
     HWND dialog = createFromTemplate(*t, instance, owner, proc, param, true);
     if (!dialog) return -1;
-    return runModal(dialog, owner);
+    return runModal(dialog, owner, IDCANCEL);
 }
 
 int16_t DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {

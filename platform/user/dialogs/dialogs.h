@@ -15,8 +15,9 @@ LRESULT CALLBACK DialogClassProc(HWND, UINT, WPARAM, LPARAM);
 HWND createFromTemplate(const res::DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
                         LPARAM param, bool show);
 // Runs a made dialog modally: the owner is disabled, messages go through
-// IsDialogMessage until EndDialog, then the owner comes back and the dialog goes.
-int16_t runModal(HWND dialog, HWND owner);
+// IsDialogMessage until EndDialog, then the owner comes back and the dialog goes. When the
+// session ends the dialog ends with `dismissal`.
+int16_t runModal(HWND dialog, HWND owner, int16_t dismissal);
 
 // The dialog's base units (from its font); the system font's for anything else.
 BaseUnits unitsOf(HWND dialog);

@@ -20,23 +20,27 @@ bool isActiveChild(HWND child) {
     return c && c->active == child;
 }
 
-// The title's rectangle in the client: centred under the icon, its text wrapped to the
-// icon spacing.
+// The title's rectangle in the client: one line centred under the icon, so that it stays in
+// the icon's row. An inactive icon's title is cut to the icon spacing; the active icon shows
+// its whole title, inside the client.
 RECT titleRect(HWND child, const std::string& text) {
     RECT icon;
     GetWindowRect(child, &icon);
     POINT p{icon.left, icon.top};
-    ScreenToClient(clientOfChild(child), &p);
-    int16_t spacing = GetSystemMetrics(SM_CXICONSPACING);
+    HWND client = clientOfChild(child);
+    ScreenToClient(client, &p);
     HDC dc = CreateCompatibleDC(0);
     HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    RECT r{0, 0, static_cast<int16_t>(spacing - 4), 0};
-    DrawText(dc, text.c_str(), static_cast<int16_t>(text.size()), &r, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    RECT r{};
+    DrawText(dc, text.c_str(), static_cast<int16_t>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     DeleteDC(dc);
     int width = r.right - r.left + 4, height = r.bottom - r.top + 2;
+    if (!isActiveChild(child)) width = std::min<int>(width, GetSystemMetrics(SM_CXICONSPACING));
     int iconWidth = icon.right - icon.left;
-    int left = p.x + (iconWidth - width) / 2;
+    RECT area;
+    GetClientRect(client, &area);
+    int left = std::clamp(p.x + (iconWidth - width) / 2, 0, std::max(0, area.right - width));
     int top = p.y + (icon.bottom - icon.top) + 2;
     return {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(left + width),
             static_cast<int16_t>(top + height)};
@@ -61,7 +65,7 @@ LRESULT paintIconTitle(HWND hwnd) {
     SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
     std::string text = windowText(child);
     InflateRect(&r, -2, -1);
-    DrawText(dc, text.c_str(), static_cast<int16_t>(text.size()), &r, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(dc, text.c_str(), static_cast<int16_t>(text.size()), &r, DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
     EndPaint(hwnd, &ps);
     return 0;

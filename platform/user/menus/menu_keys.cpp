@@ -3,6 +3,7 @@
 // child puts in its frame's bar.
 #include "platform/user/menus/menu_keys.h"
 
+#include "platform/user/input.h"
 #include "platform/user/mdi/mdi.h"
 #include "platform/user/menus/track.h"
 #include "platform/user/menus/window_menus.h"
@@ -10,9 +11,6 @@
 
 namespace w16::menus {
 namespace {
-
-// Alt went down with no other key since.
-bool altArmed = false;
 
 // The maximized child whose restore button in the bar is under a screen point, or 0.
 HWND restoreButtonAt(const user::Window& w, LPARAM screenPoint) {
@@ -48,18 +46,10 @@ void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam) {
 }
 
 bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
-    bool repeat = (lParam & (1L << 30)) != 0;
     user::Window* top = user::topLevelOf(w);
     switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        altArmed = wParam == VK_MENU && (!repeat || altArmed);
-        if (wParam != VK_F10 || !top) return false;
-        SendMessage(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
-        return true;
     case WM_SYSKEYUP:
-        if (wParam != VK_MENU || !altArmed || !top) return false;
-        altArmed = false;
+        if (!top || !user::takeLonelyMenuKeyRelease(top->handle, wParam)) return false;
         SendMessage(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
         return true;
     case WM_SYSCHAR:
@@ -73,7 +63,5 @@ bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return false;
 }
-
-void resetMenuKeys() { altArmed = false; }
 
 } // namespace w16::menus

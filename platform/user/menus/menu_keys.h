@@ -9,10 +9,9 @@ namespace w16::menus {
 // character typed with Alt, 0 for Alt alone or F10).
 void menuSysCommand(user::Window& w, WPARAM command, LPARAM lParam);
 
-// DefWindowProc's keyboard part: Alt pressed and released alone, F10 and Alt+character
-// become SC_KEYMENU for the top-level window. True when the message was one of them.
+// DefWindowProc's keyboard part: the release of Alt or F10 pressed alone in the window,
+// and Alt+character, become SC_KEYMENU for the top-level window. True when the message
+// was one of them.
 bool menuKey(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
-
-void resetMenuKeys();
 
 } // namespace w16::menus

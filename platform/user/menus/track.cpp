@@ -1,6 +1,7 @@
 #include "platform/user/menus/track.h"
 
 #include "gdi.h"
+#include "platform/user/input.h"
 #include "platform/user/menus/draw.h"
 #include "platform/user/menus/window_menus.h"
 #include "platform/user/nonclient.h"
@@ -270,8 +271,6 @@ void onKey(Loop& loop, const MSG& m) {
             closeFrom(loop, deepest);
         }
         return;
-    case VK_MENU:
-    case VK_F10: loop.done = true; return;
     case VK_LEFT:
         if (loop.popups.size() >= 2)
             closeFrom(loop, deepest);
@@ -380,6 +379,13 @@ void onButtonUp(Loop& loop, POINT p) {
     activateHot(loop, static_cast<size_t>(hit.level));
 }
 
+// Alt or F10 pressed and released alone leaves, as it entered.
+void onKeyUp(Loop& loop, const MSG& m) {
+    user::Window* owner = user::find(loop.owner);
+    user::Window* top = owner ? user::topLevelOf(*owner) : nullptr;
+    if (top && user::takeLonelyMenuKeyRelease(top->handle, m.wParam)) loop.done = true;
+}
+
 void runLoop(Loop& loop) {
     SetCapture(loop.owner);
     while (!loop.done) {
@@ -399,7 +405,7 @@ void runLoop(Loop& loop) {
         case WM_CHAR:
         case WM_SYSCHAR: onCharacter(loop, m.wParam); break;
         case WM_KEYUP:
-        case WM_SYSKEYUP:
+        case WM_SYSKEYUP: onKeyUp(loop, m); break;
         case WM_RBUTTONUP:
         case WM_NCMOUSEMOVE: break;
         default: DispatchMessage(&m); break;

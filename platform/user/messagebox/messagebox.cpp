@@ -8,6 +8,7 @@
 #include "platform/user/dialogs/dialogs.h"
 #include "platform/user/dialogs/keyboard.h"
 #include "platform/user/messagebox/layout.h"
+#include "platform/user/session.h"
 #include "user.h"
 
 #include <algorithm>
@@ -43,6 +44,16 @@ std::vector<Answer> answersOf(UINT type) {
     case MB_RETRYCANCEL: return {{"&Retry", IDRETRY}, {"Cancel", IDCANCEL}};
     default: return {{"OK", IDOK}};
     }
+}
+
+// The answer when the session ends while the box is open or about to be: the one that asks
+// for nothing to be done.
+int16_t dismissalOf(UINT type) {
+    const std::vector<Answer> answers = answersOf(type);
+    for (int16_t quiet : {IDNO, IDCANCEL, IDABORT})
+        if (std::any_of(answers.begin(), answers.end(), [quiet](const Answer& a) { return a.id == quiet; }))
+            return quiet;
+    return IDOK;
 }
 
 // The frame of every message box; its size and controls come at WM_INITDIALOG.
@@ -93,6 +104,15 @@ HWND makeControl(HWND dialog, const char* cls, const char* text, DWORD style, co
     return control;
 }
 
+// Centred on the window it belongs to (the screen when none), and wholly on the screen.
+POINT centredOnOwner(HWND owner, SIZE size) {
+    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT around{0, 0, screen.cx, screen.cy};
+    if (owner) GetWindowRect(owner, &around);
+    const POINT wanted{s16((around.left + around.right - size.cx) / 2), s16((around.top + around.bottom - size.cy) / 2)};
+    return dialogs::keepOnScreen(wanted, size, screen);
+}
+
 BOOL initialise(HWND dialog, Request& request) {
     HDC dc = GetDC(dialog);
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
@@ -122,9 +142,9 @@ BOOL initialise(HWND dialog, Request& request) {
     RECT frame = {0, 0, l.client.cx, l.client.cy};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLong(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLong(dialog, GWL_EXSTYLE)));
-    int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(dialog, 0, s16((GetSystemMetrics(SM_CXSCREEN) - width) / 2), s16((GetSystemMetrics(SM_CYSCREEN) - height) / 2),
-                 s16(width), s16(height), SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size{s16(frame.right - frame.left), s16(frame.bottom - frame.top)};
+    const POINT at = centredOnOwner(GetWindow(dialog, GW_OWNER), size);
+    SetWindowPos(dialog, 0, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowLong(dialog, DWL_USER, static_cast<LONG>(PtrToFar(&request)));
     if (focus) dialogs::focusControl(dialog, focus);
     return FALSE;
@@ -182,6 +202,7 @@ void installOpenFilePrompt() {
 
 int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     using namespace w16;
+    if (user::sessionEnding()) return msgbox::dismissalOf(type);
     msgbox::Request request{text ? text : "", caption ? caption : "Error", type, msgbox::answersOf(type)};
     if (UINT icon = type & msgbox::kIconMask) MessageBeep(icon);
     HWND dialog = dialogs::createFromTemplate(msgbox::kFrame, 0, owner, msgbox::MessageBoxProc,
@@ -189,5 +210,5 @@ int16_t MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     if (!dialog) return 0;
     SetWindowText(dialog, request.caption.c_str());
     ShowWindow(dialog, SW_SHOWNORMAL);
-    return dialogs::runModal(dialog, owner);
+    return dialogs::runModal(dialog, owner, msgbox::dismissalOf(type));
 }

@@ -124,33 +124,3 @@ TEST(MouseButtons, ThreeButtonsAndNoExtras) {
 }
 
 } // namespace
-
-TEST(HitTest, CaptionsMoveFramesSizeAndTheRestIsTheProgramsOwn) {
-    struct {
-        int code;
-        SDL_HitTestResult host;
-    } cases[] = {
-        {HTCAPTION, SDL_HITTEST_DRAGGABLE},
-        {HTLEFT, SDL_HITTEST_RESIZE_LEFT},
-        {HTRIGHT, SDL_HITTEST_RESIZE_RIGHT},
-        {HTTOP, SDL_HITTEST_RESIZE_TOP},
-        {HTBOTTOM, SDL_HITTEST_RESIZE_BOTTOM},
-        {HTTOPLEFT, SDL_HITTEST_RESIZE_TOPLEFT},
-        {HTTOPRIGHT, SDL_HITTEST_RESIZE_TOPRIGHT},
-        {HTBOTTOMLEFT, SDL_HITTEST_RESIZE_BOTTOMLEFT},
-        {HTBOTTOMRIGHT, SDL_HITTEST_RESIZE_BOTTOMRIGHT},
-        // Buttons, menus and scroll bars are drawn and worked by the window manager.
-        {HTCLIENT, SDL_HITTEST_NORMAL},
-        {HTSYSMENU, SDL_HITTEST_NORMAL},
-        {HTMINBUTTON, SDL_HITTEST_NORMAL},
-        {HTMAXBUTTON, SDL_HITTEST_NORMAL},
-        {HTMENU, SDL_HITTEST_NORMAL},
-        {HTVSCROLL, SDL_HITTEST_NORMAL},
-        {HTBORDER, SDL_HITTEST_NORMAL},
-        {HTNOWHERE, SDL_HITTEST_NORMAL},
-        {HTERROR, SDL_HITTEST_NORMAL},
-        {HTTRANSPARENT, SDL_HITTEST_NORMAL},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HitTestForHost(c.code), c.host) << c.code;
-}

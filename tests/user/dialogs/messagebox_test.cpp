@@ -113,6 +113,71 @@ TEST_F(MessageBoxTest, IsSizedToItsTextAndShowsWhole) {
     EXPECT_GT(longBox.bottom - longBox.top, shortBox.bottom - shortBox.top);
 }
 
+// A message box stands over the middle of its owner, and on the screen however its owner
+// lies; without an owner it stands in the middle of the screen.
+TEST_F(MessageBoxTest, StandsCentredOnItsOwnerAndOnTheScreen) {
+    struct Case {
+        const char* what;
+        RECT ownerRect;  // empty: no owner
+        bool centred;
+    } cases[] = {
+        {"an owner at the top left", {0, 0, 768, 576}, true},
+        {"an owner in the middle", {200, 150, 800, 570}, true},
+        {"an owner mostly off the bottom right", {900, 700, 1500, 1100}, false},
+        {"no owner", {}, true},
+    };
+    const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    for (const Case& c : cases) {
+        const bool owned = !IsRectEmpty(&c.ownerRect);
+        if (owned)
+            MoveWindow(owner, c.ownerRect.left, c.ownerRect.top, static_cast<int16_t>(c.ownerRect.right - c.ownerRect.left),
+                       static_cast<int16_t>(c.ownerRect.bottom - c.ownerRect.top), TRUE);
+        const RECT around = owned ? c.ownerRect : RECT{0, 0, static_cast<int16_t>(screenW), static_cast<int16_t>(screenH)};
+        RECT box{};
+        script({[&] {
+            GetWindowRect(GetActiveWindow(), &box);
+            backend.pressKey(VK_RETURN);
+        }});
+        MessageBox(owned ? owner : HWND(0), "Super User Birthday has changed.", "Exit", MB_YESNO | MB_ICONQUESTION);
+        EXPECT_GE(box.left, 0) << c.what;
+        EXPECT_GE(box.top, 0) << c.what;
+        EXPECT_LE(box.right, screenW) << c.what;
+        EXPECT_LE(box.bottom, screenH) << c.what;
+        if (c.centred) {
+            EXPECT_LE(std::abs((box.left + box.right) - (around.left + around.right)), 1) << c.what;
+            EXPECT_LE(std::abs((box.top + box.bottom) - (around.top + around.bottom)), 1) << c.what;
+        }
+    }
+}
+
+// When the host ends the session, the open box answers with the button that asks for
+// nothing to be done, and later boxes answer so at once, without showing.
+TEST_F(MessageBoxTest, TheEndOfTheSessionAnswersWithoutAsking) {
+    EXPECT_EQ(ask(MB_YESNO | MB_ICONQUESTION, {[](w16::HeadlessBackend& b) { b.endSession(); }}), IDNO);
+    struct Case {
+        UINT type;
+        int16_t answer;
+    } cases[] = {
+        {MB_YESNOCANCEL, IDNO}, {MB_OKCANCEL, IDCANCEL}, {MB_RETRYCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, IDABORT}, {MB_OK, IDOK},
+    };
+    for (const Case& c : cases) {
+        HWND before = GetActiveWindow();
+        EXPECT_EQ(MessageBox(owner, "Save?", "Question", c.type), c.answer) << c.type;
+        EXPECT_EQ(GetActiveWindow(), before) << "nothing was shown";
+    }
+    EXPECT_EQ(DialogBox(kInstance, "Sample", owner, nullptr), IDCANCEL);
+    // The loop that is back at the top tells the windows, then ends.
+    clearLog();
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+    std::vector<UINT> heard;
+    for (const usertest::Sent& sent : log)
+        if (sent.hwnd == owner && (sent.message == WM_QUERYENDSESSION || sent.message == WM_ENDSESSION))
+            heard.push_back(sent.message);
+    EXPECT_EQ(heard, (std::vector<UINT>{WM_QUERYENDSESSION, WM_ENDSESSION}));
+}
+
 TEST(MessageBoxLayout, ButtonsSitCentredBelowTheTextAndTheIcon) {
     w16::msgbox::Layout l = w16::msgbox::layoutMessageBox({200, 40}, true, 3, {8, 16}, 40, 50);
     ASSERT_EQ(l.buttons.size(), 3u);

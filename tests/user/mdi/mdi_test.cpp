@@ -150,6 +150,39 @@ TEST_F(Mdi, ArrangeIconsPutsIconsInSlotsAndTheirTitlesFollow) {
     }
 }
 
+// A long title, as a curve window's caption with its date, stays on one line in its icon's
+// row: cut to the icon spacing while the icon is inactive, whole while it is active, and the
+// client needs no scroll bar for it.
+TEST_F(Mdi, AnIconTitleStaysOnOneLineInsideTheIconRow) {
+    HWND icon = openChild("BioCurve  -  1993, 05, 01", 30, 30);
+    HWND other = openChild("body", 60, 60);
+    ShowWindow(icon, SW_MINIMIZE);
+    SendMessage(frame, WM_COMMAND, IDM_ARRANGE, 0);
+    pump();
+    const RECT area = clientArea(client);
+    for (bool active : {false, true}) {
+        SendMessage(client, WM_MDIACTIVATE, active ? icon : other, 0);
+        pump();
+        HWND title = w16::mdi::iconTitleOf(icon);
+        ASSERT_NE(title, 0);
+        const RECT t = rectInClient(title), i = rectInClient(icon);
+        const int lineHeight = t.bottom - t.top;
+        EXPECT_LE(lineHeight, GetSystemMetrics(SM_CYICONSPACING) / 2) << "one line; active " << active;
+        EXPECT_LE(t.bottom, area.bottom) << active;
+        EXPECT_GE(t.left, 0) << active;
+        EXPECT_LE(t.right, area.right) << active;
+        const int spacing = GetSystemMetrics(SM_CXICONSPACING);
+        if (active)
+            EXPECT_GT(t.right - t.left, spacing) << "the whole title";
+        else
+            EXPECT_LE(t.right - t.left, spacing);
+        EXPECT_GE(t.top, i.bottom);
+        int16_t low = 0, high = 0;
+        GetScrollRange(client, SB_VERT, &low, &high);
+        EXPECT_EQ(high, low) << "no vertical scrolling; active " << active;
+    }
+}
+
 TEST_F(Mdi, AnIconIsRestoredByDoubleClickOnItOrItsTitleOrByOpenIcon) {
     enum Way { OnIcon, OnTitle, ByOpenIcon };
     for (Way way : {OnIcon, OnTitle, ByOpenIcon}) {

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/transient.h"
+#include "platform/backend/sdl/x11.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
@@ -9,7 +9,7 @@ namespace {
 
 bool X11Window(SDL_Window* window, SDL_SysWMinfo& info) {
     SDL_VERSION(&info.version);
-    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+    return window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
 }
 
 } // namespace
@@ -18,6 +18,14 @@ void KeepAboveOwner(SDL_Window* popup, SDL_Window* owner) {
     SDL_SysWMinfo popupInfo, ownerInfo;
     if (!X11Window(popup, popupInfo) || !X11Window(owner, ownerInfo)) return;
     XSetTransientForHint(popupInfo.info.x11.display, popupInfo.info.x11.window, ownerInfo.info.x11.window);
+}
+
+void RingBell(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    if (!X11Window(window, info)) return;
+    // At the user's own bell volume.
+    XBell(info.info.x11.display, 0);
+    XFlush(info.info.x11.display);
 }
 
 } // namespace w16::sdl

@@ -1,0 +1,22 @@
+// What the backend asks of X11 itself, through the X window behind an SDL window.
+//
+// Implements: owned popups above their owners (the popup's host window is marked transient
+// for its owner's, so the window manager keeps it above the owner however the owner is
+// raised; the owner is not made modal, unlike SDL_SetWindowModalFor in later SDL releases),
+// and MessageBeep as the display's bell, which follows the user's bell setting and needs no
+// sound card.
+//
+// Left out: other video drivers (Wayland), where the host stacks the popup as it likes and
+// a beep is silent.
+#pragma once
+
+#include <SDL.h>
+
+namespace w16::sdl {
+
+void KeepAboveOwner(SDL_Window* popup, SDL_Window* owner);
+
+// Rings the bell of the display that `window` is on.
+void RingBell(SDL_Window* window);
+
+} // namespace w16::sdl

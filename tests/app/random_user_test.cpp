@@ -72,11 +72,12 @@ class RandomUser : public Program {
     }
 
     // A command of the active window's menu bar, chosen a level at a time and typed as Alt
-    // and the mnemonics on the way; an item without one ends the walk where it is.
+    // and the mnemonics on the way; an item without one ends the walk where it is. A window
+    // without a menu bar gets a key instead.
     void menuCommand() {
         HWND active = GetActiveWindow();
         HMENU menu = active ? GetMenu(active) : 0;
-        if (!menu || GetMenuItemCount(menu) <= 0) return;
+        if (!menu || GetMenuItemCount(menu) <= 0) return key();
         bool first = true;
         while (menu) {
             const int position = pick(GetMenuItemCount(menu));

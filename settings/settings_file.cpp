@@ -55,13 +55,14 @@ void ReadDoubles(const ProfileStore& profile, LPCSTR key, LPCSTR defaultText, do
     ScanDoubles(text, fields, count);
 }
 
-// A name cut in the middle of a blank would end in it, which no profile value keeps, so the
-// name read at the next start would differ: the cut drops such a blank.
+// A name that ends in a blank, where it was cut or where a NUL in the file ended it, would
+// lose that blank when stored, since no profile value keeps one, and read differently at the
+// next start: such blanks go at once.
 void ReadFontName(const ProfileStore& profile, LPCSTR key, LPCSTR defaultName, char* name) {
     ProfileText text;
     profile.GetString(pfPrinter, key, defaultName, text);
     std::snprintf(name, FONT_NAME_SIZE, "%.*s", FONT_NAME_SIZE - 1, text);
-    for (size_t end = std::strlen(name); end > 0 && (name[end - 1] == ' ' || name[end - 1] == '\t'); --end)
+    for (size_t end = std::strlen(name); end > 0 && std::strchr(" \t\r\v\f", name[end - 1]); --end)
         name[end - 1] = '\0';
 }
 

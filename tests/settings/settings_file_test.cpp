@@ -133,6 +133,7 @@ TEST(SettingsFile, AFontNameCutInABlankReadsBackAsStored) {
         {"Times New Roman Extra Condensed Bold", "Times New Roman Extra Condensed"},
         {"Times New Roman Extra Condense  Bold", "Times New Roman Extra Condense"},
         {"Thirty-one characters of a name and more", "Thirty-one characters of a name"},
+        {"Arial\v", "Arial"},
     };
     for (auto [stored, read] : cases) {
         MemoryProfile profile;

@@ -51,8 +51,10 @@ void ManagedProgramSession::SetUp() {
     startProgram();
 }
 
-void ProgramSession::startProgram() {
-    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
+void ProgramSession::startProgram() { startProgram({BIORHYTHM_EXECUTABLE}); }
+
+void ProgramSession::startProgram(const std::vector<std::string>& command) {
+    program_ = std::make_unique<Process>(command);
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
         << "no curve window appeared";

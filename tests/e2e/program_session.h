@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -17,8 +18,10 @@ class ProgramSession : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program and waits for its first curve window.
+    // Starts the program (the built one, or the given command) and waits for its first
+    // curve window.
     void startProgram();
+    void startProgram(const std::vector<std::string>& command);
     // One key at a time, with time for the menus to open between them.
     static bool Keys(const std::string& keys);
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.

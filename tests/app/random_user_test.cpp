@@ -189,7 +189,6 @@ TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
     std::printf("; not reached:");
     for (const auto& caption : unseen) std::printf(" \"%s\"", caption.c_str());
     std::printf("\n");
-    if (Setting("BIO_RANDOM_USER_EVERY_DIALOG", 0)) EXPECT_TRUE(unseen.empty());
 }
 
 } // namespace

@@ -31,7 +31,9 @@ struct Stamp {
           changed(info.st_ctim) {}
 
     bool operator==(const Stamp& other) const {
-        auto same = [](timespec a, timespec b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+        auto same = [](timespec a, timespec b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
         return device == other.device && inode == other.inode && size == other.size &&
                same(modified, other.modified) && same(changed, other.changed);
     }
@@ -41,8 +43,8 @@ struct CachedFile {
     Stamp stamp;
     ProfileText text;
     // A file modified in the same clock tick as it was read could change again within that
-    // tick without a new time, so such a copy is never served again. Any later change gives
-    // the others a newer time than the copy's.
+    // tick without a new time, so such a copy is never served again. For an older file, any
+    // later change gives it a newer time than the copy's.
     bool reusable;
     // Tells this reading from every other one.
     uint64_t version = NextVersion();
@@ -56,7 +58,7 @@ struct CachedFile {
 struct HeldFile {
     ProfileText text;
     std::vector<ProfileEdit> edits;
-    // The reading the edits were made on; 0 when the file was missing.
+    // The reading the edits were made on; 0 when the file was missing or not to be trusted.
     uint64_t base;
 };
 
@@ -75,7 +77,9 @@ const ProfileText& Empty() {
     return empty;
 }
 
-bool Before(timespec a, timespec b) { return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec); }
+bool Before(timespec a, timespec b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
 
 Result<std::string> ReadAll(int fd, const std::string& path) {
     std::string bytes;
@@ -94,7 +98,10 @@ bool Locate(const std::string& path, std::string& found, struct stat& info) {
     if (::stat(path.c_str(), &info) == 0) return true;
     if (errno != ENOENT) return false;
     found = ResolvePath(path);
-    if (found == path) return false;
+    if (found == path) {
+        errno = ENOENT;
+        return false;
+    }
     return ::stat(found.c_str(), &info) == 0;
 }
 
@@ -127,7 +134,9 @@ Result<const CachedFile*> Current(const std::string& path) {
     return &Cache().insert_or_assign(path, std::move(file)).first->second;
 }
 
-const ProfileText& TextOf(const CachedFile* file) { return file ? file->text : Empty(); }
+const ProfileText& TextOf(const CachedFile* file) {
+    return file ? file->text : Empty();
+}
 
 // The edits made on the file as it is now. When it is still the reading they were first
 // made on, the text they gave then is the result.
@@ -136,11 +145,13 @@ Result<Done> Commit(const std::string& path, HeldFile held) {
     if (!lock) return Error{lock.error()};
     Result<const CachedFile*> current = Current(path);
     if (!current) return Error{current.error()};
-    const bool unchanged = current.value() && current.value()->reusable && current.value()->version == held.base;
-    const std::string before = TextOf(current.value()).text();
-    ProfileText text = unchanged ? std::move(held.text) : TextOf(current.value());
+    const CachedFile* file = current.value();
+    const bool unchanged = file && file->reusable && file->version == held.base;
+    const std::string before = TextOf(file).text();
+    ProfileText text = unchanged ? std::move(held.text) : TextOf(file);
     if (!unchanged)
-        for (const ProfileEdit& edit : held.edits) edit(text);
+        for (const ProfileEdit& edit : held.edits)
+            edit(text);
     const std::string after = text.text();
     if (after == before) return Done{};
     Cache().erase(path);
@@ -153,7 +164,9 @@ Result<Done> Commit(const std::string& path, HeldFile held) {
 }
 
 Result<Done> Reported(Result<Done> result) {
-    if (!result) std::fprintf(stderr, "%s: %s; the file keeps its earlier contents\n", program_invocation_short_name, result.error().c_str());
+    if (!result)
+        std::fprintf(stderr, "%s: %s; the file keeps its earlier contents\n",
+                     program_invocation_short_name, result.error().c_str());
     return result;
 }
 
@@ -168,7 +181,8 @@ const ProfileText& ProfileFile(const std::string& path) {
 
 Result<Done> EditProfileFile(const std::string& path, ProfileEdit edit) {
     auto held = Held().find(path);
-    if (held == Held().end()) return Reported(Commit(path, HeldFile{ProfileText(), {std::move(edit)}, 0}));
+    if (held == Held().end())
+        return Reported(Commit(path, HeldFile{ProfileText(), {std::move(edit)}, 0}));
     edit(held->second.text);
     held->second.edits.push_back(std::move(edit));
     return Done{};

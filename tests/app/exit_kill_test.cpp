@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "kernel.h"
-#include "shell/program.h"
 #include "settings/printer_layout.h"
+#include "shell/program.h"
 #include "state/globals.h"
 #include "state/registry.h"
 
@@ -56,7 +56,8 @@ class ExitWrite : public Program {
             if (ready >= 0 && ::write(ready, "x", 1) != 1) ::_exit(3);
             PostMessage(hWndFrame, WM_CLOSE, 0, 0);
         });
-        const int result = WINMAIN(w16::ApplicationInstance(), 0, const_cast<char*>(""), SW_SHOWNORMAL);
+        const int result =
+            WINMAIN(w16::ApplicationInstance(), 0, const_cast<char*>(""), SW_SHOWNORMAL);
         ::_exit(result == 0 ? 0 : 4);
     }
 
@@ -76,7 +77,8 @@ class ExitWrite : public Program {
     std::vector<std::string> hiddenFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(configHome + "/biorhythm"))
-            if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename());
+            if (entry.path().filename().string().front() == '.')
+                names.push_back(entry.path().filename());
         return names;
     }
 };
@@ -95,7 +97,9 @@ TEST_F(ExitWrite, AKillAtAnyMomentOfTheExitLeavesAllOldOrAllNewSettings) {
     ASSERT_EQ(::read(pipeEnds[0], &byte, 1), 1);
     const auto closing = std::chrono::steady_clock::now();
     Wait(timed);
-    const auto exitMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - closing).count();
+    const auto exitMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - closing)
+                                .count();
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed) + ", exit " + std::to_string(exitMicros) + " us");
@@ -105,7 +109,8 @@ TEST_F(ExitWrite, AKillAtAnyMomentOfTheExitLeavesAllOldOrAllNewSettings) {
         WriteIni(kOldSettings);
         pid_t child = startChild(pipeEnds[1], -1, false);
         ASSERT_EQ(::read(pipeEnds[0], &byte, 1), 1);
-        ::usleep(static_cast<useconds_t>(std::uniform_int_distribution<long>(0, exitMicros * 5 / 4)(random)));
+        ::usleep(static_cast<useconds_t>(
+            std::uniform_int_distribution<long>(0, exitMicros * 5 / 4)(random)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::string text = ReadIni();

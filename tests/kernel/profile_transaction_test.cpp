@@ -24,7 +24,8 @@ void WriteSettings(char marker) {
     for (int i = 0; i < 25; ++i) {
         const std::string section = i < 12 ? "Biorhythm" : i < 18 ? "Color" : "Printer";
         const std::string value = std::string(40, marker) + std::to_string(i);
-        WritePrivateProfileString(section.c_str(), ("Key" + std::to_string(i)).c_str(), value.c_str(), kFile);
+        WritePrivateProfileString(section.c_str(), ("Key" + std::to_string(i)).c_str(),
+                                  value.c_str(), kFile);
     }
     WritePrivateProfileString(nullptr, nullptr, nullptr, kFile);
 }
@@ -87,7 +88,8 @@ TEST_F(ProfileTransaction, AFlushThatChangesNothingLeavesTheFileAlone) {
     EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile));
     EXPECT_EQ(Inode(file()), before);
     EXPECT_EQ(ReadBytes(file()), "[Biorhythm]\nState=1");
-    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile)) << "a flush with nothing held";
+    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile))
+        << "a flush with nothing held";
 }
 
 TEST_F(ProfileTransaction, TheFlushKeepsWhatAnotherProgramWroteMeanwhile) {
@@ -108,10 +110,12 @@ TEST_F(ProfileTransaction, AChangedFileIsReadAfresh) {
     };
     const Change changes[] = {
         {"rewritten in place, same size", [](const auto& p) { WriteBytes(p, "[S]\nA=2\n"); }, "2"},
-        {"replaced by another file", [](const auto& p) {
+        {"replaced by another file",
+         [](const auto& p) {
              WriteBytes(p.string() + ".new", "[S]\nA=3\n");
              std::filesystem::rename(p.string() + ".new", p);
-         }, "3"},
+         },
+         "3"},
         {"grown", [](const auto& p) { WriteBytes(p, "[S]\nA=4444\n"); }, "4444"},
         {"removed", [](const auto& p) { std::filesystem::remove(p); }, ""},
     };
@@ -131,7 +135,9 @@ TEST_F(ProfileTransaction, AChangedFileIsReadAfresh) {
 
 TEST_F(ProfileTransaction, AFailedWriteIsReportedWithPathAndReasonAndChangesNothing) {
     WriteBytes(file(), "[S]\nA=old\n");
-    w16::SetWriteProbe([](WriteStep step) { return step == WriteStep::Write ? ProbeAction::Fail : ProbeAction::Proceed; });
+    w16::SetWriteProbe([](WriteStep step) {
+        return step == WriteStep::Write ? ProbeAction::Fail : ProbeAction::Proceed;
+    });
     testing::internal::CaptureStderr();
     w16::HoldProfileWrites(kFile);
     WritePrivateProfileString("S", "A", "new", kFile);
@@ -147,14 +153,17 @@ TEST_F(ProfileTransaction, AFailedWriteIsReportedWithPathAndReasonAndChangesNoth
 // A writer killed at any step leaves at most a hidden file, and only where the file system
 // has no unnamed files; the next write removes it.
 TEST_F(ProfileTransaction, AKilledWritersTemporaryFileDoesNotOutliveTheNextWrite) {
-    const WriteStep steps[] = {WriteStep::Write, WriteStep::Sync, WriteStep::Name, WriteStep::Close, WriteStep::Rename};
+    const WriteStep steps[] = {WriteStep::Write, WriteStep::Sync, WriteStep::Name, WriteStep::Close,
+                               WriteStep::Rename};
     for (bool unnamed : {true, false}) {
         for (WriteStep stop : steps) {
             SCOPED_TRACE(std::to_string(unnamed) + " " + std::to_string(static_cast<int>(stop)));
             std::filesystem::remove_all(windowsDir());
             WriteBytes(file(), "[S]\nA=old\n");
             w16::SetUnnamedTemporaryFiles(unnamed);
-            w16::SetWriteProbe([&](WriteStep step) { return step == stop ? ProbeAction::Abandon : ProbeAction::Proceed; });
+            w16::SetWriteProbe([&](WriteStep step) {
+                return step == stop ? ProbeAction::Abandon : ProbeAction::Proceed;
+            });
             WritePrivateProfileString("S", "A", "new", kFile);
             w16::SetWriteProbe(nullptr);
             const bool named = !unnamed || stop > WriteStep::Name;
@@ -172,8 +181,9 @@ TEST_F(ProfileTransaction, OnlyLeftoversOfTheSameFileAreRemoved) {
     WriteBytes(windowsDir() / ".BIOINFO.INI.toolong", "not ours");
     std::filesystem::create_directories(windowsDir() / ".BIOINFO.INI.folder");
     EXPECT_TRUE(WritePrivateProfileString("S", "A", "1", kFile));
-    EXPECT_EQ(folderEntries(), (std::vector<std::string>{".BIOINFO.INI.folder", ".BIOINFO.INI.toolong",
-                                                         ".WIN.INI.a1B2c3", kFile}));
+    EXPECT_EQ(folderEntries(),
+              (std::vector<std::string>{".BIOINFO.INI.folder", ".BIOINFO.INI.toolong",
+                                        ".WIN.INI.a1B2c3", kFile}));
 }
 
 // Real kills at random moments of a held write of many keys: the file holds all the old
@@ -191,7 +201,8 @@ TEST_F(ProfileTransaction, AKilledTransactionLeavesAllOldOrAllNew) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int i = 0;; ++i) WriteSettings(i % 2 ? 'a' : 'b');
+            for (int i = 0;; ++i)
+                WriteSettings(i % 2 ? 'a' : 'b');
         }
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(child, SIGKILL);

@@ -62,9 +62,12 @@ TEST_F(DamagedWinIni, TheMinimalCasesGetAWholePdfPrinter) {
         {"[devices]\nPDF Printer=PDF,PD\0\r:\n"s, "a damaged port"},
         {"[devices]\nPDF Printer=PDF\n", "no port"},
         {"[devices]\nPDF Printer=CUPS,CUPS:\n", "another driver"},
-        {"[windows]\ndevice=PDF Printer,PDF,\n[devices]\nPDF Printer=PDF,PDF:\n", "a default without port"},
-        {"[windows]\ndevice=PDF Printer,PDF,LPT1:\n[devices]\nPDF Printer=PDF,PDF:\n", "a port it does not have"},
-        {"[windows]\ndevice=PDF Printer,PDF,PDF:,x\n[devices]\nPDF Printer=PDF,PDF:\n", "a field too many"},
+        {"[windows]\ndevice=PDF Printer,PDF,\n[devices]\nPDF Printer=PDF,PDF:\n",
+         "a default without port"},
+        {"[windows]\ndevice=PDF Printer,PDF,LPT1:\n[devices]\nPDF Printer=PDF,PDF:\n",
+         "a port it does not have"},
+        {"[windows]\ndevice=PDF Printer,PDF,PDF:,x\n[devices]\nPDF Printer=PDF,PDF:\n",
+         "a field too many"},
     };
     for (auto [ini, why] : cases) {
         SCOPED_TRACE(why);

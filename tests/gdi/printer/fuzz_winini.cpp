@@ -9,14 +9,14 @@
 #include "winini_checks.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,7 +53,8 @@ Queues QueuesFor(uint8_t pick) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    std::ofstream(WinIni(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::ofstream(WinIni(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data + 1), size - 1);
     // Aged like a file from an earlier session, which the kernel may keep parsed.
     const timespec earlier[2] = {{1, 0}, {1, 0}};
     ::utimensat(AT_FDCWD, WinIni().c_str(), earlier, 0);
@@ -71,9 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GetProfileString("devices", devices + at, "", entry, sizeof entry);
         const std::string driver = w16::printer::WinIniField(entry, 0);
         using w16::EqualNoCase;
-        if (EqualNoCase(driver, w16::printer::kPdfDriver) || EqualNoCase(driver, w16::printer::kCupsDriver)) {
-            const auto kind = EqualNoCase(driver, w16::printer::kPdfDriver) ? w16::printer::DriverKind::Pdf
-                                                                             : w16::printer::DriverKind::Cups;
+        if (EqualNoCase(driver, w16::printer::kPdfDriver) ||
+            EqualNoCase(driver, w16::printer::kCupsDriver)) {
+            const auto kind = EqualNoCase(driver, w16::printer::kPdfDriver)
+                                  ? w16::printer::DriverKind::Pdf
+                                  : w16::printer::DriverKind::Cups;
             w16::printer::LoadSettings(devices + at, kind, "WIN.INI");
         }
     }

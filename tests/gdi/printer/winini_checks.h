@@ -24,7 +24,8 @@ inline std::string WinIniFault() {
     char value[256] = {};
     GetProfileString("devices", "PDF Printer", "", value, sizeof value);
     const std::string pdf = value;
-    if (!EqualNoCase(WinIniField(pdf, 0), "PDF") || WinIniField(pdf, 1).empty()) return "PDF Printer=" + pdf;
+    if (!EqualNoCase(WinIniField(pdf, 0), "PDF") || WinIniField(pdf, 1).empty())
+        return "PDF Printer=" + pdf;
     GetProfileString("windows", "device", "", value, sizeof value);
     const std::string device = value;
     const std::string name = WinIniField(device, 0);
@@ -34,7 +35,8 @@ inline std::string WinIniFault() {
     if (!EqualNoCase(WinIniField(entry, 0), WinIniField(device, 1)))
         return "device=" + device + " but " + name + "=" + entry;
     for (int port = 1; !WinIniField(entry, port).empty(); ++port)
-        if (EqualNoCase(WinIniField(entry, port), WinIniField(device, 2)) && WinIniField(device, 3).empty())
+        if (EqualNoCase(WinIniField(entry, port), WinIniField(device, 2)) &&
+            WinIniField(device, 3).empty())
             return "";
     return "device=" + device + " but " + name + "=" + entry;
 }

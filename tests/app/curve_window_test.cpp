@@ -203,6 +203,38 @@ TEST_F(CurveWindows, ClicksOnThePanelSnapTheMarkerToADay) {
     Run(steps);
 }
 
+// Minimized curve windows keep their dated captions as icon titles, longer than the icon
+// spacing: the active icon's whole title lies over its neighbour's.
+TEST_F(CurveWindows, TheActiveIconsWholeTitleShowsOverItsNeighbours) {
+    auto titleOf = [](HWND curve) {
+        for (HWND h = GetWindow(hWndClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            if (GetWindow(h, GW_OWNER) == curve) return h;
+        return HWND(0);
+    };
+    std::vector<Step> steps = {
+        [&] { Menu("avb"); },
+        [&] {
+            ShowWindow(Curve("body"), SW_MINIMIZE);
+            ShowWindow(Curve("BioCurve"), SW_MINIMIZE);
+            Menu("wa");
+        },
+    };
+    for (const char* active : {"BioCurve", "body"}) {
+        const char* other = active[0] == 'B' ? "body" : "BioCurve";
+        steps.push_back([&, active] { SendMessage(hWndClient, WM_MDIACTIVATE, Curve(active), 0); });
+        steps.push_back([&, active, other] {
+            RECT mine, theirs, both;
+            GetWindowRect(titleOf(Curve(active)), &mine);
+            GetWindowRect(titleOf(Curve(other)), &theirs);
+            ASSERT_TRUE(IntersectRect(&both, &mine, &theirs)) << active;
+            // The title's top row is its background, in the active caption's colour.
+            EXPECT_EQ(backend.screen().get(both.left, mine.top), Px(GetSysColor(COLOR_ACTIVECAPTION))) << active;
+            EXPECT_EQ(backend.screen().get(both.right - 1, mine.top), Px(GetSysColor(COLOR_ACTIVECAPTION))) << active;
+        });
+    }
+    Run(steps);
+}
+
 TEST_F(CurveWindows, DraggingTheMarkerFollowsTheCursorOnTheTrack) {
     std::vector<Step> steps = Drag(64, 70, 14);
     steps.push_back([&] {

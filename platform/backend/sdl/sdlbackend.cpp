@@ -61,9 +61,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
+    // As SDL does for the other two, a hang-up that the starter chose to ignore stays ignored.
     struct sigaction hangUp {};
-    hangUp.sa_handler = HangUpAsTerminate;
-    sigaction(SIGHUP, &hangUp, nullptr);
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {
+        hangUp = {};
+        hangUp.sa_handler = HangUpAsTerminate;
+        sigaction(SIGHUP, &hangUp, nullptr);
+    }
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {

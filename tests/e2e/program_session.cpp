@@ -23,8 +23,7 @@ void ProgramSession::SetUp() {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
     std::filesystem::create_directories(folder_ / "config" / "biorhythm");
-    std::ofstream(folder_ / "config" / "biorhythm" / "BIOINFO.INI")
-        << "[Biorhythm]\nSuperUserBirthday=1990,5,10\n";
+    writeSettings("[Biorhythm]\nSuperUserBirthday=1990,5,10\n");
     setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     unsetenv("GDK_SCALE");
@@ -41,7 +40,8 @@ void ProgramSession::TearDown() {
 }
 
 void ProgramSession::startProgram() {
-    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
+    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE},
+                                         (folder_ / "stderr").string());
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
         << "no curve window appeared";
@@ -61,11 +61,25 @@ int ProgramSession::activeChildCaptionTop() const {
     return tops.size() >= 2 ? tops[1] : -1;
 }
 
-std::string ProgramSession::settingsText() const {
-    std::ifstream file(folder_ / "config" / "biorhythm" / "BIOINFO.INI");
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+} // namespace
+
+std::string ProgramSession::programErrors() const { return FileText(folder_ / "stderr"); }
+
+std::string ProgramSession::settingsText() const {
+    return FileText(folder_ / "config" / "biorhythm" / "BIOINFO.INI");
+}
+
+void ProgramSession::writeSettings(const std::string& text) const {
+    std::ofstream(folder_ / "config" / "biorhythm" / "BIOINFO.INI") << text;
 }
 
 } // namespace e2e

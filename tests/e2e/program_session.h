@@ -19,11 +19,14 @@ class ProgramSession : public ::testing::Test {
 
     // Starts the program and waits for its first curve window.
     void startProgram();
+    // What the program wrote on stderr so far.
+    std::string programErrors() const;
     // One key at a time, with time for the menus to open between them.
     static bool Keys(const std::string& keys);
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.
     int activeChildCaptionTop() const;
     std::string settingsText() const;
+    void writeSettings(const std::string& text) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<XServer> server_;

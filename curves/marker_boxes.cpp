@@ -3,7 +3,12 @@
 #include <cstdio>
 
 #include "curves/curve_window.h"
+#include "curves/day_info.h"
 #include "curves/marker.h"
+#include "dialogs/day_advice.h"
+#include "state/curve_data.h"
+#include "state/curve_windows.h"
+#include "state/dialog_box.h"
 #include "state/globals.h"
 #include "state/harmony.h"
 #include "state/registry.h"
@@ -28,16 +33,30 @@ void DateInformationText(YMD date, char (&text)[INFORM_TEXT_SIZE]) {
                   date.day, weekday);
 }
 
+// The all-curves windows, of the main person or of the partner, offer the advice.
+bool OffersAdvice(WORD kind) { return kind == KIND_ALL || kind == (KIND_ALL | KIND_PARTNERDATA); }
+
+void ShowAdvice(HWND panel, WORD kind, int16_t markX) {
+    const int16_t offset = MarkerOffset(markX);
+    ForDayInform = MarkerDate(markX);
+    DayInfoNum = GETDAYINFO(static_cast<int16_t>(offset + 5),
+                            (kind & KIND_PARTNERDATA) ? PData : Data);
+    OPENDIALOGBOX(DAYINFORMDLG, "DayInform", panel);
+}
+
 } // namespace
 
 void ShowMarkerBox(HWND panel) {
     HWND curveWindow = GetParent(panel);
     char text[INFORM_TEXT_SIZE];
     if (hWndTool) EnableWindow(hWndTool, FALSE);
-    if (KindOf(curveWindow) & KIND_PARTNER) {
+    const WORD kind = KindOf(curveWindow);
+    if (kind & KIND_PARTNER) {
         GETHARMONY();
         HarmonyText(text);
         MessageBox(panel, text, "Harmony", MB_ICONASTERISK | MB_OK);
+    } else if (UseHangulFlag && OffersAdvice(kind)) {
+        ShowAdvice(panel, kind, MarkOf(curveWindow));
     } else {
         DateInformationText(MarkerDate(MarkOf(curveWindow)), text);
         MessageBox(panel, text, "Date Information", MB_ICONASTERISK | MB_OK);

@@ -1,9 +1,9 @@
 // What a right press on a curve window's marker button tells: the harmony of the main
-// person and the partner in a partner window, otherwise the date under the marker.
+// person and the partner in a partner window, the day's advice in an all-curves window
+// while the Hangul font is loaded, otherwise the date under the marker.
 //
 // Implements: ShowMarkerBox.
-// Leaves out: the Korean day advice dialog, which all-curves windows will offer once it is
-// part of the program; until then they show the date like every other window.
+// Leaves out: the advice dialog itself (dialogs/day_advice.h).
 #pragma once
 
 #include "wintypes.h"

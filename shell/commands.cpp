@@ -1,11 +1,20 @@
 #include "shell/commands.h"
 
 #include "curves/toolbox.h"
+#include "dialogs/about_box.h"
+#include "dialogs/colour_dialog.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/help_dialog.h"
+#include "dialogs/information.h"
+#include "dialogs/partner_dialog.h"
+#include "dialogs/setting_dialog.h"
+#include "print/print_job.h"
+#include "print/printer_setup.h"
 #include "resources/resource_ids.h"
 #include "state/curve_data.h"
 #include "state/curve_windows.h"
 #include "state/dialog_box.h"
+#include "state/globals.h"
 #include "state/registry.h"
 #include "state/repaint.h"
 
@@ -29,6 +38,13 @@ void NewBirthday(HWND frame) {
     SETPARTNERCURVE();
     MAKEBIOWINDOW("BioCurve", KIND_ALL);
     REPAINTALLMDIWINDOW();
+}
+
+void OpenHelp(HWND frame) {
+    if (UseHangulFlag)
+        OPENDIALOGBOX(HELPBIODLG, "HelpBio", frame);
+    else
+        NOTOPENWINDOW(frame);
 }
 
 void ToggleToolbox(HWND frame) {
@@ -56,8 +72,33 @@ LRESULT DOCOMMAND(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
     case IDM_BIRTHDAY:
         NewBirthday(frame);
         return 0;
+    case IDM_INFORMATION:
+        OPENDIALOGBOX(INFORMDLG, "Inform", frame);
+        return 0;
+    case IDM_CONTENTS:
+        OpenHelp(frame);
+        return 0;
+    case IDM_ABOUT:
+        OPENDIALOGBOX(ABOUTBIORHYTHM, "AboutBioDlg", frame);
+        return 0;
+    case IDM_PRINT:
+        PrintCommand(frame);
+        return 0;
+    case IDM_PRINTERSETUP:
+        OPENDIALOGBOX(PRINTSETUPDLG, "SetupPrinter", frame);
+        return 0;
     case IDM_EXIT:
         SendMessage(frame, WM_CLOSE, 0, 0);
+        return 0;
+    case IDM_PARTNER:
+        if (OPENDIALOGBOX(PARTNERDLG, "Partner", frame)) PartFlag = 1;
+        return 0;
+    case IDM_COLOR:
+        OPENDIALOGBOX(COLORCTRLDLG, "ColorCtrl", frame);
+        return 0;
+    case IDM_SETTING:
+        OPENDIALOGBOX(SETTINGDLG, "Setting", frame);
+        REPAINTALLMDIWINDOW();
         return 0;
     case IDM_CASCADE:
         SendMessage(hWndClient, WM_MDICASCADE, 0, 0);

@@ -69,8 +69,7 @@ int16_t INITWINDOW(HINSTANCE instance) {
     const ClassEntry classes[] = {
         {"Biorhythm", BIORHYTHMWNDPROC, 0, "BioIcon", COLOR_APPWORKSPACE + 1, "BiorhythmMenu"},
         {"BioCurve", BIOCURVEWNDPROC, 0, "HideBio", BioFrame, nullptr},
-        {"ChildBioScreen", BIOCURVESCREEN, CS_DBLCLKS, nullptr,
-         GetStockObject(BiobkColor ? WHITE_BRUSH : BLACK_BRUSH), nullptr},
+        {"ChildBioScreen", BIOCURVESCREEN, CS_DBLCLKS, nullptr, ScreenBrush(), nullptr},
         {"ChildBioState", BIOCURVESTATE, 0, nullptr, BioState, nullptr},
         {"max0", TOOLBOXPROC, 0, nullptr, COLOR_WINDOW + 1, nullptr},
     };

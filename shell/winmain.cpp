@@ -2,7 +2,9 @@
 
 #include "curves/marker.h"
 #include "dialogs/date_dialogs.h"
+#include "dialogs/day_advice.h"
 #include "hangul/readfonts.h"
+#include "print/print_job.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "settings/printer_layout.h"
@@ -12,18 +14,12 @@
 #include "state/curve_data.h"
 #include "state/curve_windows.h"
 #include "state/globals.h"
+#include "state/hangul_font.h"
 #include "state/objects.h"
 #include "state/registry.h"
 #include "state/reset.h"
 
 namespace {
-
-void LoadHangulFont() {
-    UseHangulFlag = 0;
-    if (!UseHangul) return;
-    if (getHanDir(hInst, "hanbio.fnt", HanDir))
-        UseHangulFlag = ReadFonts::registerFonts(HanDir, CVTHAN(HangulFont));
-}
 
 int16_t MessageLoop(HACCEL accelerators) {
     MSG msg;
@@ -69,6 +65,8 @@ void ResetProgram() {
     ResetCommands();
     ResetMarkerState();
     ResetDateDialogs();
+    ResetDayAdvice();
     ResetSettingsState();
+    ResetPrintState();
     ResetHangul();
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "state/curve_windows.h"
 #include "state/globals.h"
+#include "state/registry.h"
 
 int16_t Data[CURVE_ROWS][CURVE_COLUMNS];
 int16_t PData[CURVE_ROWS][CURVE_COLUMNS];
@@ -43,6 +45,14 @@ void FillSamples(int16_t samples[CURVE_ROWS][CURVE_COLUMNS], const int16_t phase
         if (value == 99) value = 100;
 }
 
+// The partner's own curves stay open when the comparison window closes, and they follow the
+// forecast day like every other window.
+bool PartnerCurvesShown() {
+    for (const WindowInfo& slot : Ginfo)
+        if (slot.hwnd && (slot.kind & KIND_PARTNERDATA)) return true;
+    return false;
+}
+
 } // namespace
 
 void SETBIOCURVEDATA() {
@@ -57,7 +67,7 @@ void SETPARTNERCURVEDATA(const TotalDays& partner) {
 }
 
 void SETPARTNERCURVE() {
-    if (PartFlag == 0) return;
+    if (PartFlag == 0 && !PartnerCurvesShown()) return;
     TotalDays partner;
     partner.calcTotalDays(part.birthday, PredictionDay);
     SETPARTNERCURVEDATA(partner);

@@ -29,9 +29,10 @@ extern int16_t iIntellect;
 void SETBIOCURVEDATA();
 // Fills PData from the phases of a calendar object on which calcTotalDays has run.
 void SETPARTNERCURVEDATA(const TotalDays& partner);
-// While PartFlag is 1, recomputes PData for the partner's birthday and PredictionDay.
+// While a partner window is open (PartFlag 1) or the partner's own curves are shown,
+// recomputes PData for the partner's birthday and PredictionDay.
 void SETPARTNERCURVE();
-// Sets `day`, PredictionDay, the phases, Data and (while PartFlag is 1) PData; no repaint.
+// Sets `day`, PredictionDay, the phases, Data and (as SETPARTNERCURVE) PData; no repaint.
 void SETBIODAYS(YMD birthday, YMD forecastDay);
 
 // Zero samples and phases, as before start-up.

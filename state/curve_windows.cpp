@@ -1,6 +1,7 @@
 #include "state/curve_windows.h"
 
 #include "state/registry.h"
+#include "state/repaint.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int16_t CREATEBIOWINDOW(LPCSTR title, WORD kind) {
                              static_cast<int16_t>(caption + CURVE_WINDOW_HEIGHT), hWndClient, 0,
                              hInst, nullptr);
     if (!hwnd) return 0;
+    MatchBackgrounds(hwnd);
     CutSystemMenu(hwnd);
     STOREMDIWINDOW(hwnd, kind);
     SendMessage(hWndClient, WM_MDIACTIVATE, hwnd, 0);

@@ -1,17 +1,8 @@
 #include "state/dialog_box.h"
 
 #include "kernel.h"
+#include "state/proc_cast.h"
 #include "state/registry.h"
-
-namespace {
-
-// Win16 hands procedures around as FARPROC; void (*)() converts to and from any of them.
-using AnyProc = void (*)();
-template <class To, class From> To CastProc(From proc) {
-    return reinterpret_cast<To>(reinterpret_cast<AnyProc>(proc));
-}
-
-} // namespace
 
 int16_t OPENDIALOGBOX(DLGPROC proc, LPCSTR name, HWND owner) {
     DLGPROC instance = CastProc<DLGPROC>(MakeProcInstance(CastProc<FARPROC>(proc), hInst));

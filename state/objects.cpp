@@ -84,6 +84,13 @@ void MONOSCREEN() {
     DeleteDC(display);
 }
 
+void ReplacePen(HPEN& pen, COLORREF colour) {
+    Delete(pen);
+    pen = CreatePen(PS_SOLID, 1, colour);
+}
+
+HBRUSH ScreenBrush() { return GetStockObject(BiobkColor ? WHITE_BRUSH : BLACK_BRUSH); }
+
 void ResetObjects() {
     Bpen = Fpen = Ipen = Ppen = syspen = 0;
     for (HBRUSH& brush : SysBrush)

@@ -2,8 +2,9 @@
 // of the baseline, ticks and marker, one brush per palette colour and the track brush.
 //
 // Implements: Bpen, Fpen, Ipen, Ppen, syspen, SysBrush, BioFrame, BioState, SysCaption,
-// MAKEOBJECT, TERMINATEOBJECT, MONOSCREEN, ResetObjects.
-// Leaves out: recreating single pens, which the colour and setting dialogs do.
+// MAKEOBJECT, TERMINATEOBJECT, MONOSCREEN, ReplacePen, ScreenBrush,
+// ResetObjects.
+// Leaves out: nothing.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,10 @@ int16_t MAKEOBJECT();
 int16_t TERMINATEOBJECT();
 // Sets Monochrome when the display shows fewer than 16 colours.
 void MONOSCREEN();
+// A new solid pen of width 1 in pen's place; the old one is deleted.
+void ReplacePen(HPEN& pen, COLORREF colour);
+// The stock brush of the curve screens' background: white or black, as BiobkColor says.
+HBRUSH ScreenBrush();
 
 // Forgets the handles without deleting them: GDI's own reset frees the objects.
 void ResetObjects();

@@ -1,6 +1,9 @@
 #include "state/repaint.h"
 
+#include <initializer_list>
+
 #include "state/curve_windows.h"
+#include "state/objects.h"
 #include "state/registry.h"
 #include "user.h"
 
@@ -42,4 +45,16 @@ void REPAINTBK() {
         SendMessage(slot.hwnd, WM_REPAINTAREA, 0, 0);
         SendMessage(slot.hwnd, WM_REDRAWCURVE, 1, 0);
     }
+}
+
+// The window may have painted already while it was made.
+void MatchBackgrounds(HWND curveWindow) {
+    HWND screen = GetDlgItem(curveWindow, ID_SCREEN);
+    HWND panel = GetDlgItem(curveWindow, ID_STATE);
+    const WORD frameWas = SetClassWord(curveWindow, GCW_HBRBACKGROUND, BioFrame);
+    const WORD screenWas = SetClassWord(screen, GCW_HBRBACKGROUND, ScreenBrush());
+    const WORD panelWas = SetClassWord(panel, GCW_HBRBACKGROUND, BioState);
+    if (frameWas == BioFrame && screenWas == ScreenBrush() && panelWas == BioState) return;
+    for (HWND hwnd : {curveWindow, screen, panel})
+        REPAINTALLAREA(hwnd);
 }

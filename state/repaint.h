@@ -2,7 +2,7 @@
 // area, the captions, the curve screens after a date change, and the class backgrounds.
 //
 // Implements: REPAINTALLAREA, REPAINTALLMDIWINDOW, REDRAWBIOCURVE, SETREPAINTBK,
-// SETREPAINTBKSTATE, REPAINTBK.
+// SETREPAINTBKSTATE, REPAINTBK, MatchBackgrounds.
 // Leaves out: how a curve window answers these messages (its procedures).
 #pragma once
 
@@ -24,3 +24,6 @@ void SETREPAINTBK(HBRUSH brush, UINT relation);
 void SETREPAINTBKSTATE(HBRUSH brush);
 // Every registered window repaints whole: background, screen and panel.
 void REPAINTBK();
+// A new curve window's classes take the backgrounds the settings name now, which a change
+// made while no curve window was open could not reach.
+void MatchBackgrounds(HWND curveWindow);

@@ -1,5 +1,6 @@
 // What a user of the program feels: the start up to the first painted curve window, one
-// repaint of a curve window, and one step of a marker drag.
+// repaint of a curve window, one step of a marker drag, and opening each information
+// dialog up to its first painted frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,12 +9,19 @@
 #include <functional>
 
 #include "curves/curve_window.h"
+#include "dialogs/about_box.h"
+#include "dialogs/day_advice.h"
+#include "dialogs/harmony_dialog.h"
+#include "dialogs/help_dialog.h"
+#include "dialogs/information.h"
+#include "dialogs/partner_help.h"
 #include "gdi.h"
 #include "kernel.h"
 #include "platform/testing/desktop.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
 #include "shell/program.h"
+#include "state/dialog_box.h"
 #include "state/registry.h"
 #include "user.h"
 
@@ -37,6 +45,7 @@ class Session {
         w16::UseBackend(&backend);
         bool done = false;
         backend.setIdleHandler([&] {
+            if (nestedIdle) return nestedIdle();
             if (!done) atIdle();
             done = true;
             PostMessage(hWndFrame, WM_CLOSE, 0, 0);
@@ -48,6 +57,8 @@ class Session {
     }
 
     w16::TestDesktop backend{{1024, 768}};
+    // While set, what the idle moments of a modal loop inside atIdle do.
+    std::function<void()> nestedIdle;
 
   private:
     static void Reset() {
@@ -100,5 +111,27 @@ void MarkerDragStep(benchmark::State& state) {
     });
 }
 BENCHMARK(MarkerDragStep)->Unit(benchmark::kMicrosecond);
+
+// From the command to the dialog painted and waiting for the user; its OK then closes it.
+void OpenDialog(benchmark::State& state, DLGPROC proc, LPCSTR name) {
+    Session session;
+    session.Run([&] {
+        HWND opened = 0;
+        session.nestedIdle = [&] {
+            opened = GetActiveWindow();
+            PostMessage(opened, WM_COMMAND, IDOK, 0);
+        };
+        for (auto _ : state)
+            OPENDIALOGBOX(proc, name, hWndFrame);
+        session.nestedIdle = nullptr;
+        if (opened == hWndFrame) state.SkipWithError("the dialog did not open");
+    });
+}
+BENCHMARK_CAPTURE(OpenDialog, Information, INFORMDLG, "Inform")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Harmony, PARTHARMONYDLG, "Harmony")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, DayAdvice, DAYINFORMDLG, "DayInform")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, PartnerHelp, PARTHELPDLG, "DayInform")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, Help, HELPBIODLG, "HelpBio")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDialog, About, ABOUTBIORHYTHM, "AboutBioDlg")->Unit(benchmark::kMillisecond);
 
 } // namespace

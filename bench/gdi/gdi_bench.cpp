@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -21,8 +23,22 @@ void FillRect1024x768(benchmark::State& state) {
     for (auto _ : state) FillRect(screen.dc, &all, brush);
     DeleteObject(brush);
     state.SetItemsProcessed(state.iterations() * 1024 * 768);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(screen.surface.bytes().size()));
 }
 BENCHMARK(FillRect1024x768);
+
+// The machine's limit for FillRect1024x768: memset over the same bytes, in the same run.
+void MemsetSameBytes(benchmark::State& state) {
+    Screen screen;
+    std::vector<uint8_t>& bytes = screen.surface.bytes();
+    for (auto _ : state) {
+        std::memset(bytes.data(), 0x80, bytes.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1024 * 768);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(MemsetSameBytes);
 
 void BitBlt1024x768(benchmark::State& state, DWORD rop) {
     Screen screen;

@@ -11,8 +11,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 
 namespace w16 {
+
+// count pixels of a colour row set to `value`, at the speed of memset: wmemset is the C
+// library's vector fill of 32-bit units.
+inline void FillPixels(uint32_t* row, int count, uint32_t value) {
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+    if (count < 16) {
+        std::fill_n(row, count, value);  // the pixels of lines and glyphs: no call is cheaper
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(value), static_cast<size_t>(count));
+}
 
 class Painter {
   public:
@@ -28,6 +40,38 @@ class Painter {
     // Applies op(x, y, pixel) -> pixel to left <= x < right of row y (device coordinates);
     // op sees device coordinates and pixels in the surface's format.
     template <class Op> void span(int y, int left, int right, Op&& op) {
+        clipped(y, left, right, [&](int sy, int from, int to) {
+            if (surface_.isMono()) {
+                for (int x = from; x < to; ++x)
+                    surface_.set(x, sy, op(x - origin_.x, y, surface_.get(x, sy)) & 1);
+            } else {
+                uint32_t* row = surface_.colourRow(sy);
+                for (int x = from; x < to; ++x) row[x] = op(x - origin_.x, y, row[x]) & 0xFFFFFF;
+            }
+        });
+    }
+
+    // Sets left <= x < right of row y (device coordinates) to `value`, a pixel in the
+    // surface's format.
+    void fill(int y, int left, int right, uint32_t value) {
+        clipped(y, left, right, [&](int sy, int from, int to) {
+            if (!surface_.isMono()) {
+                FillPixels(surface_.colourRow(sy) + from, to - from, value & 0xFFFFFF);
+                return;
+            }
+            uint8_t* row = surface_.row(sy);
+            const uint8_t all = value & 1 ? 0xFF : 0x00;
+            int x = from;
+            for (; x < to && (x & 7); ++x) surface_.set(x, sy, value & 1);
+            for (; x + 8 <= to; x += 8) row[x >> 3] = all;
+            for (; x < to; ++x) surface_.set(x, sy, value & 1);
+        });
+    }
+
+    // Calls write(surfaceY, from, to) for each part of row y, left <= x < right (device
+    // coordinates), inside the clip, in surface coordinates; the write needs no clipping of
+    // its own.
+    template <class Write> void clipped(int y, int left, int right, Write&& write) {
         const int sy = y + origin_.y;
         if (sy < clipBounds_.top || sy >= clipBounds_.bottom) return;
         const int sl = left + origin_.x, sr = right + origin_.x;
@@ -38,18 +82,12 @@ class Painter {
             if (from >= to) continue;
             drawn_ = UnionRects(drawn_, RECT{static_cast<int16_t>(from), static_cast<int16_t>(sy),
                                              static_cast<int16_t>(to), static_cast<int16_t>(sy + 1)});
-            // Clipped already: the loops below write the surface directly.
-            if (surface_.isMono()) {
-                for (int x = from; x < to; ++x)
-                    surface_.set(x, sy, op(x - origin_.x, y, surface_.get(x, sy)) & 1);
-            } else {
-                uint32_t* row = surface_.colourRow(sy);
-                for (int x = from; x < to; ++x) row[x] = op(x - origin_.x, y, row[x]) & 0xFFFFFF;
-            }
+            write(sy, from, to);
         }
     }
 
   private:
+
     Surface& surface_;
     POINT origin_;
     const Region& clip_;

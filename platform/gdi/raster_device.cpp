@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -166,6 +167,56 @@ class SpanSet {
     std::map<int, std::vector<RowSpan>> rows_;
 };
 
+// count pixels from bit `x` of a monochrome row, 0 bits as `zero` and 1 bits as `one`,
+// eight at a time from each whole byte.
+void ExpandBits(const uint8_t* bits, int x, int count, uint32_t* out, uint32_t zero, uint32_t one) {
+    const uint32_t colours[2] = {zero, one};
+    for (; count > 0 && (x & 7); --count, ++x) *out++ = colours[RowBit(bits, x)];
+    for (const uint8_t* byte = bits + (x >> 3); count >= 8; count -= 8, x += 8, out += 8, ++byte) {
+        const unsigned b = *byte;
+        for (int i = 0; i < 8; ++i) out[i] = colours[(b >> (7 - i)) & 1];
+    }
+    for (; count > 0; --count, ++x) *out++ = colours[RowBit(bits, x)];
+}
+
+// A span of one pen or brush colour under the DC's ROP2.
+void PenSpan(Painter& painter, int rop2, int y, int left, int right, uint32_t value) {
+    if (rop2 == R2_COPYPEN) {
+        painter.fill(y, left, right, value);
+        return;
+    }
+    painter.span(y, left, right, [value, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, value, d); });
+}
+
+// An unstretched SRCCOPY from `source` at (sLeft, sTop) to device (dLeft, dTop), row by row:
+// copies between colour surfaces, whole bytes expanded from a monochrome one.
+void CopyRows(Painter& painter, Surface& target, POINT origin, const Surface& source, int dLeft, int dTop, int sLeft,
+              int sTop, int width, int height, const FormatBridge& bridge) {
+    const bool expand = source.isMono() && !target.isMono();
+    for (int j = 0; j < height; ++j) {
+        const int sy = sTop + j;
+        if (sy < 0 || sy >= source.height()) continue;
+        painter.clipped(dTop + j, dLeft, dLeft + width, [&](int ty, int from, int to) {
+            // Columns beyond the source are left as they are.
+            int sx = sLeft + (from - origin.x - dLeft);
+            if (sx < 0) {
+                from -= sx;
+                sx = 0;
+            }
+            to = std::min(to, from + source.width() - sx);
+            if (from >= to) return;
+            if (expand) {
+                ExpandBits(source.row(sy), sx, to - from, target.colourRow(ty) + from, bridge.zero, bridge.one);
+            } else if (!source.isMono()) {
+                std::memcpy(target.colourRow(ty) + from, source.colourRow(sy) + sx,
+                            static_cast<size_t>(to - from) * 4);
+            } else {
+                for (int x = from; x < to; ++x, ++sx) target.set(x, ty, source.get(sx, sy));
+            }
+        });
+    }
+}
+
 } // namespace
 
 RasterDevice::RasterDevice(Surface& surface, POINT origin, Region visible)
@@ -235,16 +286,13 @@ void RasterDevice::polyline(const Paint& paint, const POINT* points, size_t coun
     const bool mono = surface_->isMono();
     const uint32_t ink = PixelOf(paint.pen.colour, mono), gap = PixelOf(paint.bkColour, mono);
     const int rop2 = paint.rop2;
-    auto paintWith = [&](uint32_t value) {
-        return [value, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, value, d); };
-    };
     const int width = PenWidth(paint.pen);
 
     if (width > 1) {
         SpanSet set(OffsetRectBy(clip.bounds(), -origin_.x, -origin_.y));
         for (size_t i = 1; i < count; ++i)
             TraceLine(points[i - 1], points[i], [&](int x, int y) { set.addSquare(x, y, width); });
-        set.forEachSpan([&](int y, int l, int r) { painter.span(y, l, r, paintWith(ink)); });
+        set.forEachSpan([&](int y, int l, int r) { PenSpan(painter, rop2, y, l, r, ink); });
     } else if (IsStyled(paint.pen)) {
         const std::vector<int> dashes = DashPattern(paint.pen.style);
         size_t dash = 0;
@@ -253,16 +301,15 @@ void RasterDevice::polyline(const Paint& paint, const POINT* points, size_t coun
         for (size_t i = 1; i < count; ++i)
             TraceLine(points[i - 1], points[i], [&](int x, int y) {
                 const bool on = dash % 2 == 0;
-                if (on || fillGaps) painter.span(y, x, x + 1, paintWith(on ? ink : gap));
+                if (on || fillGaps) PenSpan(painter, rop2, y, x, x + 1, on ? ink : gap);
                 if (--left == 0) {
                     dash = (dash + 1) % dashes.size();
                     left = dashes[dash];
                 }
             });
     } else {
-        const auto op = paintWith(ink);
         for (size_t i = 1; i < count; ++i)
-            TraceLine(points[i - 1], points[i], [&](int x, int y) { painter.span(y, x, x + 1, op); });
+            TraceLine(points[i - 1], points[i], [&](int x, int y) { PenSpan(painter, rop2, y, x, x + 1, ink); });
     }
     report(painter.drawn());
 }
@@ -288,6 +335,10 @@ void RasterDevice::shape(const Paint& paint, Shape kind, const RECT& rawBox, SIZ
         for (size_t i = 0; i < rows.rows.size(); ++i) {
             const RowSpan s = rows.rows[i];
             if (s.empty()) continue;
+            if (brush.isSolid()) {
+                PenSpan(painter, rop2, rows.top + static_cast<int>(i), s.left, s.right, brush.solid());
+                continue;
+            }
             painter.span(rows.top + static_cast<int>(i), s.left, s.right, [&](int x, int y, uint32_t d) {
                 uint32_t p;
                 return brush.at(x, y, true, p) ? ApplyRop2(rop2, p, d) : d;
@@ -318,18 +369,17 @@ void RasterDevice::shape(const Paint& paint, Shape kind, const RECT& rawBox, SIZ
         polyline(paint, frame, 5);
         return;
     }
-    const auto op = [ink, rop2](int, int, uint32_t d) { return ApplyRop2(rop2, ink, d); };
     for (size_t i = 0; i < outer.rows.size(); ++i) {
         const RowSpan o = outer.rows[i];
         if (o.empty()) continue;
         const int y = outer.top + static_cast<int>(i);
         const RowSpan hole = interior.at(y);
         if (hole.empty()) {
-            painter.span(y, o.left, o.right, op);
+            PenSpan(painter, rop2, y, o.left, o.right, ink);
             continue;
         }
-        painter.span(y, o.left, hole.left, op);
-        painter.span(y, hole.right, o.right, op);
+        PenSpan(painter, rop2, y, o.left, hole.left, ink);
+        PenSpan(painter, rop2, y, hole.right, o.right, ink);
     }
     report(painter.drawn());
 }
@@ -342,7 +392,15 @@ void RasterDevice::patBlt(const Paint& paint, const RECT& rawRect, DWORD rop) {
     if (Rop3UsesPattern(code) && brush.isNull()) return;
     const Region clip = clipFor(paint);
     Painter painter(*surface_, origin_, clip);
+    // Whole spans of one value when the result does not depend on the destination.
+    std::optional<uint32_t> constant;
+    if (code == 0x00 || code == 0xFF || (code == 0xF0 && brush.isSolid()))
+        constant = ApplyRop3(code, brush.solid(), 0, 0);
     for (int y = rect.top; y < rect.bottom; ++y) {
+        if (constant) {
+            painter.fill(y, rect.left, rect.right, *constant);
+            continue;
+        }
         if (brush.isSolid()) {
             const uint32_t p = brush.solid();
             painter.span(y, rect.left, rect.right, [p, code](int, int, uint32_t d) { return ApplyRop3(code, p, 0, d); });
@@ -389,6 +447,11 @@ void RasterDevice::blit(const Paint& paint, const BlitRect& dst, const BlitSourc
                               PixelOf(paint.bkColour, mono), PixelOf(src.bkColour, false)};
     const Region clip = clipFor(paint);
     Painter painter(*surface_, origin_, clip);
+    if (code == 0xCC && dw == sw && dh == sh && !flipX && !flipY && !(mono && !source->isMono())) {
+        CopyRows(painter, *surface_, origin_, *source, dLeft, dTop, sLeft, sTop, dw, dh, bridge);
+        report(painter.drawn());
+        return;
+    }
     for (int j = 0; j < dh; ++j) {
         const int sy = needsSource ? sTop + sample(j, dh, sh, flipY) : 0;
         if (needsSource && (sy < 0 || sy >= source->height())) continue;
@@ -412,7 +475,7 @@ COLORREF RasterDevice::setPixel(const Paint& paint, POINT point, COLORREF colour
     Painter painter(*surface_, origin_, clip);
     if (!painter.visible(point.x, point.y)) return CLR_INVALID;
     const uint32_t p = PixelOf(colour, surface_->isMono());
-    painter.span(point.y, point.x, point.x + 1, [p](int, int, uint32_t) { return p; });
+    painter.fill(point.y, point.x, point.x + 1, p);
     report(painter.drawn());
     return ColourOf(p, surface_->isMono());
 }
@@ -432,8 +495,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
     const int width = run.width();
 
     auto fill = [&](const RECT& r, uint32_t value) {
-        for (int y = r.top; y < r.bottom; ++y)
-            painter.span(y, r.left, r.right, [value](int, int, uint32_t) { return value; });
+        for (int y = r.top; y < r.bottom; ++y) painter.fill(y, r.left, r.right, value);
     };
     const uint32_t bk = PixelOf(paint.bkColour, mono), ink = PixelOf(paint.textColour, mono);
     if (run.opaque)
@@ -444,7 +506,6 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
              bk);
 
     const int baseline = run.y + tm.tmAscent;
-    const auto inkOp = [ink](int, int, uint32_t) { return ink; };
     int penX = run.x;
     for (size_t i = 0; i < run.text.size(); ++i) {
         const GlyphImage& g = font.glyph(static_cast<BYTE>(run.text[i]));
@@ -459,7 +520,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
                 }
                 const int start = col;
                 while (col < g.width && RowBit(bits, col)) ++col;
-                painter.span(gy + row, gx + start, gx + col, inkOp);
+                painter.fill(gy + row, gx + start, gx + col, ink);
             }
         }
         penX += run.advances[i];

@@ -1,6 +1,9 @@
 #include "platform/gdi/region.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory_resource>
+#include <vector>
 
 namespace w16 {
 
@@ -8,14 +11,25 @@ namespace {
 
 int16_t Saturate(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Touches(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 struct Interval {
     int left;
     int right;
 };
 
+template <class T> using Scratch = std::pmr::vector<T>;
+
 // The columns of `region` in the band [top, bottom): every rectangle that reaches into
 // the band spans it whole, because the bands are cut at every top and bottom.
-void BandIntervals(const std::vector<RECT>& rects, int top, int bottom, std::vector<Interval>& out) {
+void BandIntervals(std::span<const RECT> rects, int top, int bottom, Scratch<Interval>& out) {
     out.clear();
     for (const RECT& r : rects)
         if (r.top <= top && r.bottom >= bottom) out.push_back({r.left, r.right});
@@ -23,9 +37,9 @@ void BandIntervals(const std::vector<RECT>& rects, int top, int bottom, std::vec
 
 // The columns of one band where keep(in a, in b) holds, as disjoint, non-touching intervals.
 template <class Keep>
-void CombineIntervals(const std::vector<Interval>& inA, const std::vector<Interval>& inB, Keep keep,
-                      std::vector<Interval>& out) {
-    std::vector<int> xs;
+void CombineIntervals(const Scratch<Interval>& inA, const Scratch<Interval>& inB, Keep keep, Scratch<int>& xs,
+                      Scratch<Interval>& out) {
+    xs.clear();
     for (const auto* list : {&inA, &inB})
         for (const Interval& iv : *list) {
             xs.push_back(iv.left);
@@ -37,7 +51,7 @@ void CombineIntervals(const std::vector<Interval>& inA, const std::vector<Interv
     out.clear();
     for (size_t k = 0; k + 1 < xs.size(); ++k) {
         const int x = xs[k];
-        auto covers = [x](const std::vector<Interval>& list) {
+        auto covers = [x](const Scratch<Interval>& list) {
             return std::any_of(list.begin(), list.end(),
                                [x](const Interval& iv) { return iv.left <= x && x < iv.right; });
         };
@@ -51,8 +65,7 @@ void CombineIntervals(const std::vector<Interval>& inA, const std::vector<Interv
 
 // Adds the band [top, bottom) to rects, merged into the band above when that one touches
 // it and has the same columns.
-void AppendBand(const std::vector<Interval>& band, int top, int bottom, std::vector<RECT>& rects,
-                size_t& previousBandStart) {
+void AppendBand(const Scratch<Interval>& band, int top, int bottom, RectList& rects, size_t& previousBandStart) {
     const size_t previousCount = rects.size() - previousBandStart;
     bool merged = previousCount == band.size() && previousCount > 0 && rects.back().bottom == top;
     for (size_t k = 0; k < band.size() && merged; ++k)
@@ -70,6 +83,41 @@ void AppendBand(const std::vector<Interval>& band, int top, int bottom, std::vec
 
 } // namespace
 
+RectList& RectList::operator=(const RectList& other) {
+    if (this == &other) return *this;
+    size_ = 0;
+    if (other.size_ > capacity_) {
+        heap_ = std::make_unique<RECT[]>(other.size_);
+        capacity_ = other.size_;
+    }
+    std::memcpy(data(), other.data(), other.size_ * sizeof(RECT));
+    size_ = other.size_;
+    return *this;
+}
+
+RectList& RectList::operator=(RectList&& other) noexcept {
+    if (this == &other) return *this;
+    if (other.heap_) {
+        heap_ = std::move(other.heap_);
+        capacity_ = other.capacity_;
+    } else {
+        if (other.size_ > capacity_) return *this = static_cast<const RectList&>(other);
+        std::memcpy(data(), other.inline_, other.size_ * sizeof(RECT));
+    }
+    size_ = other.size_;
+    other.size_ = 0;
+    other.capacity_ = kInline;
+    return *this;
+}
+
+void RectList::grow() {
+    const uint32_t capacity = capacity_ * 2;
+    auto bigger = std::make_unique<RECT[]>(capacity);
+    std::memcpy(bigger.get(), data(), size_ * sizeof(RECT));
+    heap_ = std::move(bigger);
+    capacity_ = capacity;
+}
+
 RECT IntersectRects(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
@@ -85,39 +133,93 @@ Region::Region(const RECT& r) {
 }
 
 bool Region::contains(int x, int y) const {
-    for (const RECT& r : rects_)
+    for (const RECT& r : *this)
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
     return false;
 }
 
+bool Region::containsRect(const RECT& r) const {
+    if (IsEmptyRect(r)) return true;
+    return std::any_of(begin(), end(), [&r](const RECT& own) { return Inside(r, own); });
+}
+
 RECT Region::bounds() const {
+    if (isRect()) return rects_[0];
     RECT b{};
-    for (const RECT& r : rects_) b = UnionRects(b, r);
+    for (const RECT& r : *this) b = UnionRects(b, r);
     return b;
 }
 
-Region& Region::unite(const Region& other) { return *this = combine(*this, other, Op::Unite); }
-Region& Region::intersect(const Region& other) { return *this = combine(*this, other, Op::Intersect); }
-Region& Region::subtract(const Region& other) { return *this = combine(*this, other, Op::Subtract); }
+Region& Region::unite(const RECT& r) {
+    if (containsRect(r)) return *this;
+    if (isEmpty() || (isRect() && Inside(rects_[0], r))) return *this = Region(r);
+    return *this = combine(*this, Region(r), Op::Unite);
+}
+
+Region& Region::unite(const Region& other) {
+    if (other.isEmpty()) return *this;
+    if (other.isRect()) return unite(other.rects_[0]);
+    if (isEmpty()) return *this = other;
+    return *this = combine(*this, other, Op::Unite);
+}
+
+Region& Region::intersect(const RECT& r) {
+    if (isEmpty()) return *this;
+    const RECT b = bounds();
+    if (Inside(b, r)) return *this;
+    if (!Touches(b, r)) return *this = Region();
+    if (isRect()) return *this = Region(IntersectRects(b, r));
+    return *this = combine(*this, Region(r), Op::Intersect);
+}
+
+Region& Region::intersect(const Region& other) {
+    if (other.isRect()) return intersect(other.rects_[0]);
+    if (other.isEmpty()) return *this = Region();
+    if (isRect()) {
+        const RECT mine = rects_[0];
+        return *this = Region(other).intersect(mine);
+    }
+    return *this = combine(*this, other, Op::Intersect);
+}
+
+Region& Region::subtract(const RECT& r) {
+    if (isEmpty() || !Touches(bounds(), r)) return *this;
+    return *this = combine(*this, Region(r), Op::Subtract);
+}
+
+Region& Region::subtract(const Region& other) {
+    if (other.isRect()) return subtract(other.rects_[0]);
+    if (isEmpty() || other.isEmpty()) return *this;
+    return *this = combine(*this, other, Op::Subtract);
+}
 
 Region& Region::offset(int dx, int dy) {
-    for (RECT& r : rects_) r = OffsetRectBy(r, dx, dy);
+    bool saturated = false;
+    for (RECT& r : std::span<RECT>(rects_.data(), rects_.size())) {
+        const RECT moved = OffsetRectBy(r, dx, dy);
+        saturated = saturated || moved.left != r.left + dx || moved.top != r.top + dy ||
+                    moved.right != r.right + dx || moved.bottom != r.bottom + dy;
+        r = moved;
+    }
     // Saturation at the edge of the coordinate range can squash or overlap rectangles.
-    return *this = combine(*this, Region(), Op::Unite);
+    if (saturated) *this = combine(*this, Region(), Op::Unite);
+    return *this;
 }
 
 bool Region::operator==(const Region& other) const {
-    return std::equal(rects_.begin(), rects_.end(), other.rects_.begin(), other.rects_.end(),
-                      [](const RECT& a, const RECT& b) {
-                          return a.left == b.left && a.top == b.top && a.right == b.right &&
-                                 a.bottom == b.bottom;
-                      });
+    return std::equal(begin(), end(), other.begin(), other.end(), [](const RECT& a, const RECT& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    });
 }
 
 Region Region::combine(const Region& a, const Region& b, Op op) {
-    std::vector<int> ys;
+    // Scratch space on the stack: regions of a few dozen rectangles never reach the heap.
+    std::byte arena[4096];
+    std::pmr::monotonic_buffer_resource memory(arena, sizeof arena);
+    Scratch<int> ys(&memory), xs(&memory);
+    ys.reserve(2 * (a.rects_.size() + b.rects_.size()));
     for (const Region* region : {&a, &b})
-        for (const RECT& r : region->rects_) {
+        for (const RECT& r : *region) {
             ys.push_back(r.top);
             ys.push_back(r.bottom);
         }
@@ -128,13 +230,13 @@ Region Region::combine(const Region& a, const Region& b, Op op) {
         return op == Op::Unite ? (ina || inb) : op == Op::Intersect ? (ina && inb) : (ina && !inb);
     };
     Region result;
-    std::vector<Interval> inA, inB, band;
+    Scratch<Interval> inA(&memory), inB(&memory), band(&memory);
     size_t previousBandStart = 0;  // first rectangle of the last band emitted
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         const int top = ys[i], bottom = ys[i + 1];
-        BandIntervals(a.rects_, top, bottom, inA);
-        BandIntervals(b.rects_, top, bottom, inB);
-        CombineIntervals(inA, inB, keep, band);
+        BandIntervals(a.rects(), top, bottom, inA);
+        BandIntervals(b.rects(), top, bottom, inB);
+        CombineIntervals(inA, inB, keep, xs, band);
         if (!band.empty()) AppendBand(band, top, bottom, result.rects_, previousBandStart);
     }
     return result;

@@ -10,14 +10,19 @@
 // with the same columns that touch vertically are merged. Two regions covering the
 // same pixels therefore hold the same rectangles, and == compares them directly.
 //
-// One type serves invalid regions, paint clipping and backend flushes.
+// One type serves invalid regions, paint clipping and backend flushes. Most regions hold
+// one rectangle or a few, so those live inside the Region itself and are combined without
+// allocating; a rectangle already inside, or a region inside a clipping rectangle, costs a
+// comparison.
 // Left out: non-rectangular (elliptic, polygonal) regions.
 #pragma once
 
 #include "wintypes.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdint>
+#include <memory>
+#include <span>
 
 namespace w16 {
 
@@ -43,6 +48,38 @@ inline POINT ClampIntoRect(POINT p, const RECT& r) {
             std::clamp(p.y, reach.top, static_cast<int16_t>(reach.bottom - 1))};
 }
 
+// The rectangles of a region: a few inline, more on the heap.
+class RectList {
+  public:
+    RectList() = default;
+    RectList(const RectList& other) { *this = other; }
+    RectList& operator=(const RectList& other);
+    RectList(RectList&& other) noexcept { *this = std::move(other); }
+    RectList& operator=(RectList&& other) noexcept;
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    RECT* data() { return heap_ ? heap_.get() : inline_; }
+    const RECT* data() const { return heap_ ? heap_.get() : inline_; }
+    RECT& operator[](size_t i) { return data()[i]; }
+    const RECT& operator[](size_t i) const { return data()[i]; }
+    RECT& back() { return data()[size_ - 1]; }
+    void clear() { size_ = 0; }
+    void push_back(const RECT& r) {
+        if (size_ == capacity_) grow();
+        data()[size_++] = r;
+    }
+
+  private:
+    static constexpr uint32_t kInline = 4;
+    void grow();
+
+    RECT inline_[kInline];
+    std::unique_ptr<RECT[]> heap_;
+    uint32_t size_ = 0;
+    uint32_t capacity_ = kInline;
+};
+
 class Region {
   public:
     Region() = default;
@@ -53,26 +90,30 @@ class Region {
     // The smallest rectangle holding every pixel; {0,0,0,0} when empty.
     RECT bounds() const;
 
+    // Whether every pixel of `r` lies in one rectangle of the region; an empty `r` does.
+    bool containsRect(const RECT& r) const;
+
     void clear() { rects_.clear(); }
     Region& unite(const Region& other);
-    Region& unite(const RECT& r) { return unite(Region(r)); }
+    Region& unite(const RECT& r);
     Region& intersect(const Region& other);
-    Region& intersect(const RECT& r) { return intersect(Region(r)); }
+    Region& intersect(const RECT& r);
     Region& subtract(const Region& other);
-    Region& subtract(const RECT& r) { return subtract(Region(r)); }
+    Region& subtract(const RECT& r);
     Region& offset(int dx, int dy);
 
-    const std::vector<RECT>& rects() const { return rects_; }
-    std::vector<RECT>::const_iterator begin() const { return rects_.begin(); }
-    std::vector<RECT>::const_iterator end() const { return rects_.end(); }
+    std::span<const RECT> rects() const { return {rects_.data(), rects_.size()}; }
+    const RECT* begin() const { return rects_.data(); }
+    const RECT* end() const { return rects_.data() + rects_.size(); }
 
     bool operator==(const Region& other) const;
 
   private:
     enum class Op { Unite, Intersect, Subtract };
     static Region combine(const Region& a, const Region& b, Op op);
+    bool isRect() const { return rects_.size() == 1; }
 
-    std::vector<RECT> rects_;
+    RectList rects_;
 };
 
 } // namespace w16

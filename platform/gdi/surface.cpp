@@ -43,6 +43,25 @@ void Surface::fill(uint32_t value) {
     std::fill(data_.begin(), data_.end(), value & 1 ? 0xFF : 0x00);
 }
 
+void Surface::copyFrom(const Surface& source, const RECT& part, POINT at) {
+    W16_CHECK(source.format_ == format_);
+    // The part, clipped to the source, then to this surface where it lands.
+    RECT from = IntersectRects(part, source.rect());
+    const int dx = at.x - part.left, dy = at.y - part.top;
+    const RECT to = IntersectRects(OffsetRectBy(from, dx, dy), rect());
+    if (IsEmptyRect(to)) return;
+    from = OffsetRectBy(to, -dx, -dy);
+    const int width = to.right - to.left;
+    if (format_ == Format::Colour) {
+        for (int y = 0; y < to.bottom - to.top; ++y)
+            std::memcpy(colourRow(to.top + y) + to.left, source.colourRow(from.top + y) + from.left,
+                        static_cast<size_t>(width) * 4);
+        return;
+    }
+    for (int y = 0; y < to.bottom - to.top; ++y)
+        for (int x = 0; x < width; ++x) set(to.left + x, to.top + y, source.get(from.left + x, from.top + y));
+}
+
 Result<Done> Surface::savePng(const std::string& path, const RECT& part) const {
     const RECT area = IntersectRects(part, rect());
     if (IsEmptyRect(area)) return Error{"nothing to save: the part lies outside the surface"};

@@ -51,6 +51,10 @@ class Surface {
     std::vector<uint8_t>& bytes() { return data_; }
     const std::vector<uint8_t>& bytes() const { return data_; }
 
+    // Copies `part` of `source`, a surface of the same format, with its top left corner to
+    // `at`, row by row; what falls outside either surface is left out.
+    void copyFrom(const Surface& source, const RECT& part, POINT at);
+
     // Writes the surface, or the part of it inside `part`, as an RGB PNG file.
     // Monochrome pixels are written black and white.
     Result<Done> savePng(const std::string& path) const { return savePng(path, rect()); }

@@ -92,9 +92,17 @@ HDC openWindowDC(Window& w, bool wholeWindow, const Region* limit) {
     std::optional<Region> ownLimit;
     if (limit) ownLimit = Region(*limit).offset(-origin.x, -origin.y);
     HWND topHandle = top->handle;
-    HDC dc = CreateSurfaceDC(*top->surface, origin, clippedVisible(w, wholeWindow, ownLimit), [topHandle](const RECT& r) {
-        if (Window* t = find(topHandle)) markDirty(*t, Region(r));
-    });
+    Region vis = clippedVisible(w, wholeWindow, ownLimit);
+    // A DC limited to an update region is about to paint it all: it is recorded as painted
+    // now, and the DC's calls need not report.
+    DrawnHook onDrawn;
+    if (limit)
+        markDirty(*top, vis);
+    else
+        onDrawn = [topHandle](const RECT& r) {
+            if (Window* t = find(topHandle)) markDirty(*t, r);
+        };
+    HDC dc = CreateSurfaceDC(*top->surface, origin, vis, std::move(onDrawn));
     if (dc) openDCs()[dc] = {w.handle, topHandle, wholeWindow, false, std::move(ownLimit)};
     return dc;
 }
@@ -116,7 +124,9 @@ void retargetWindowDCs(Window& top) {
         if (info.top != top.handle || !top.surface) continue;
         Window* w = find(info.hwnd);
         if (!w) continue;
-        RetargetSurfaceDC(dc, *top.surface, surfaceOffset(*w, info.whole), clippedVisible(*w, info.whole, info.limit));
+        const Region vis = clippedVisible(*w, info.whole, info.limit);
+        if (info.limit) markDirty(top, vis);
+        RetargetSurfaceDC(dc, *top.surface, surfaceOffset(*w, info.whole), vis);
     }
 }
 

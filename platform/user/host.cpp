@@ -74,9 +74,18 @@ void setHostTitle(Window& w) {
     if (Backend* b = backend(); b && w.host) b->setTitle(w.host, w.text);
 }
 
+void markDirty(Window& top, const RECT& surfaceArea) {
+    if (!top.surface) {
+        top.dirty.clear();
+        return;
+    }
+    top.dirty.unite(IntersectRects(surfaceArea, top.surface->rect()));
+}
+
 void markDirty(Window& top, const Region& surfaceArea) {
-    top.dirty.unite(surfaceArea);
-    top.dirty.intersect(top.surface ? top.surface->rect() : RECT{});
+    Region area = surfaceArea;
+    area.intersect(top.surface ? top.surface->rect() : RECT{});
+    top.dirty.unite(area);
 }
 
 void presentAll() {

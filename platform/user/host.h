@@ -16,7 +16,9 @@ void raiseHost(Window& w);
 void restackHosts();
 void setHostTitle(Window& w);
 
-// Records that `surfaceArea` of a top-level window's backing surface was painted.
+// Records that `surfaceArea` of a top-level window's backing surface was painted. Painting
+// inside what is recorded already costs a comparison.
+void markDirty(Window& top, const RECT& surfaceArea);
 void markDirty(Window& top, const Region& surfaceArea);
 // Shows every painted area on the backend.
 void presentAll();

@@ -26,8 +26,9 @@ std::string BoxText(HWND box, const std::string& start) {
 TEST_F(Program, ARightPressOnTheMarkerNamesTheDayUnderIt) {
     WriteIni(STORED);
     Run({
-        [&] { Click(Panel(Curve("BioCurve")), 100, 26); },
-        [&] { Click(GetDlgItem(Panel(Curve("BioCurve")), 13), 5, 10, w16::MouseButton::Right); },
+        [&] { MAKEBIOWINDOW("body", KIND_BODY); },
+        [&] { Click(Panel(Curve("body")), 100, 26); },
+        [&] { Click(GetDlgItem(Panel(Curve("body")), 13), 5, 10, w16::MouseButton::Right); },
         [&] {
             HWND box = Dialog("Date Information");
             ASSERT_NE(box, 0);

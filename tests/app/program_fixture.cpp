@@ -7,6 +7,7 @@
 
 #include "gdi.h"
 #include "kernel.h"
+#include "platform/user/printing/printer_ui.h"
 #include "platform/user/resources/icons.h"
 #include "platform/user/resources/resources.h"
 #include "shell/program.h"
@@ -35,21 +36,30 @@ void Program::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "bio-app-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     configHome = pattern;
+    cupsServer = configHome + "/no-cupsd.sock";
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    ResetEverything();
-    w16::UseBackend(&backend);
+    Restart();
 }
 
 void Program::Restart() {
     ResetEverything();
     w16::UseBackend(&backend);
+    // Printers as the layer's start-up makes them: the PDF printer into a folder of the
+    // test's own, and the queues of the CUPS server named, if it answers.
+    setenv("CUPS_SERVER", cupsServer.c_str(), 1);
+    w16::StartPrinterUi();
+    std::filesystem::create_directories(PrintFolder());
+    WriteProfileString("PDF Printer", "Folder", PrintFolder().c_str());
 }
 
 void Program::TearDown() {
     ResetEverything();
     w16::UseBackend(nullptr);
+    unsetenv("CUPS_SERVER");
     std::filesystem::remove_all(configHome);
 }
+
+std::string Program::PrintFolder() const { return configHome + "/prints"; }
 
 int Program::Run(std::vector<Step> steps) {
     size_t next = 0;
@@ -112,6 +122,15 @@ std::string Program::Text(HWND hwnd) const {
     return text;
 }
 
+std::string Program::MessageText(HWND box) const {
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = {};
+        GetClassName(child, className, sizeof className);
+        if (lstrcmpi(className, "Button") != 0 && !Text(child).empty()) return Text(child);
+    }
+    return "";
+}
+
 POINT Program::OnScreen(HWND hwnd, int x, int y) const {
     POINT p{static_cast<int16_t>(x), static_cast<int16_t>(y)};
     ClientToScreen(hwnd, &p);
@@ -157,6 +176,15 @@ HWND Program::Curve(const char* title) const {
 uint32_t Program::ScreenPixel(HWND hwnd, int x, int y) {
     POINT p = OnScreen(hwnd, x, y);
     return backend.screen().get(p.x, p.y);
+}
+
+bool Program::Shows(HWND hwnd, COLORREF colour) {
+    RECT area;
+    GetClientRect(hwnd, &area);
+    for (int y = 0; y < area.bottom; ++y)
+        for (int x = 0; x < area.right; ++x)
+            if (ScreenPixel(hwnd, x, y) == Px(colour)) return true;
+    return false;
 }
 
 std::string Program::PngPath(const std::string& name) const {

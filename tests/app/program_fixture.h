@@ -24,7 +24,10 @@ class Program : public ::testing::Test {
     // step the frame is closed, and any message box left open is answered with No.
     int Run(std::vector<Step> steps);
     // Everything back to before the first start, the settings folder kept: a second start.
+    // Printing starts too, with the CUPS server at cupsServer.
     void Restart();
+    // Where the PDF printer puts its documents.
+    std::string PrintFolder() const;
 
     // The settings file.
     std::string IniPath() const;
@@ -37,6 +40,8 @@ class Program : public ::testing::Test {
     HWND Find(const char* className, const char* title = nullptr) const;
     HWND Dialog(const char* caption) const { return Find("#32770", caption); }
     std::string Text(HWND hwnd) const;
+    // What a message box says: its first text that is not on a button.
+    std::string MessageText(HWND box) const;
 
     // Input in a window's client coordinates.
     void Click(HWND hwnd, int x, int y, w16::MouseButton button = w16::MouseButton::Left);
@@ -54,10 +59,13 @@ class Program : public ::testing::Test {
     HWND Screen(HWND curve) const { return GetDlgItem(curve, 10); }
     HWND Panel(HWND curve) const { return GetDlgItem(curve, 11); }
     uint32_t ScreenPixel(HWND hwnd, int x, int y);
+    // Whether any pixel of hwnd's client area shows this colour.
+    bool Shows(HWND hwnd, COLORREF colour);
     std::string PngPath(const std::string& name) const;
 
     w16::TestDesktop backend{{1024, 768}};
     std::string configHome;
+    std::string cupsServer; // none answers there unless a test starts one
 };
 
 // A COLORREF as the screen holds it.

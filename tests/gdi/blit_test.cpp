@@ -69,6 +69,35 @@ TEST_F(Blits, MonochromeToColourTakesTextAndBackgroundColours) {
     EXPECT_TRUE(DeleteDC(memory));
 }
 
+// Copies start at any bit of the source and end anywhere: inside a byte, across bytes, off
+// either surface. Columns beyond the source keep what they had.
+TEST_F(Blits, MonochromeCopiesFromAnyColumn) {
+    constexpr BYTE kBits[4] = {0xA5, 0x3C, 0xF0, 0x00};  // 24 pixels, padded to 32
+    const auto bit = [&](int x) { return (kBits[x >> 3] >> (7 - (x & 7))) & 1; };
+    struct Case {
+        int16_t srcX, dstX, width;
+    } cases[] = {{0, 0, 16}, {3, 0, 13}, {5, 2, 11}, {9, -3, 12}, {1, 1, 1}, {20, 0, 10}, {-2, 0, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.srcX << " to " << c.dstX << " width " << c.width);
+        HDC dc = open(16, 1);
+        HDC memory = CreateCompatibleDC(dc);
+        HBITMAP row = CreateBitmap(24, 1, 1, 1, kBits);
+        SelectObject(memory, row);
+        SetTextColor(dc, RGB(255, 0, 0));
+        SetBkColor(dc, RGB(0, 0, 255));
+        BitBlt(dc, c.dstX, 0, c.width, 1, memory, c.srcX, 0, SRCCOPY);
+        std::string expected;
+        for (int x = 0; x < 16; ++x) {
+            const int sx = c.srcX + x - c.dstX;
+            const bool copied = x >= c.dstX && x < c.dstX + c.width && sx >= 0 && sx < 24;
+            expected += copied ? (bit(sx) ? 'b' : 'r') : '.';
+        }
+        EXPECT_EQ(picture(), expected + '\n');
+        DeleteDC(memory);
+        DeleteObject(row);
+    }
+}
+
 TEST_F(Blits, ColourToMonochromeTurnsTheSourceBackgroundWhite) {
     open(1, 1);
     HDC src = colourSource(4, 1, {0xFFFFFF, 0xFF0000, 0x0000FF, 0xFF0000});

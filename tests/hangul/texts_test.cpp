@@ -1,4 +1,3 @@
-#include "hangul/harmonytexts.h"
 #include "hangul/layout.h"
 #include "hangul/windrawtext.h"
 
@@ -35,56 +34,7 @@ class Counter : public TextCanvas {
     HDC target_;
 };
 
-struct Shown {
-    std::string name;
-    std::string text;
-    const char* dialog;
-    COLORREF ink;
-};
-
-std::vector<Shown> everyKoreanText() {
-    std::vector<Shown> all;
-    for (const auto& [id, text] : koreanStrings()) {
-        if (id <= 5)
-            all.push_back({"help" + std::to_string(id), text, "HelpBio", RGB(128, 0, 0)});
-        else if (id == 200)
-            all.push_back({"partnerhelp", text, "DayInform", RGB(255, 0, 255)});
-        else
-            all.push_back({"advice" + std::to_string(id), text, "DayInform", RGB(0, 128, 0)});
-    }
-    for (int n = 0; n < HarmonyTextCount; ++n)
-        for (const char* dialog : {"Harmony", "Harmony2"})
-            all.push_back({"harmony" + std::to_string(n) + "_" + dialog, HarmonyTexts[n], dialog, RGB(0, 0, 128)});
-    return all;
-}
-
-class KoreanTexts : public HangulTest {
-  protected:
-    void SetUp() override {
-        HangulTest::SetUp();
-        // Dialog units follow the dialog font, Helv 8.
-        w16::Surface probe(1, 1);
-        const HDC dc = w16::CreateSurfaceDC(probe, {0, 0}, w16::Region(probe.rect()), nullptr);
-        const HFONT helv = CreateFont(static_cast<int16_t>(-(8 * GetDeviceCaps(dc, LOGPIXELSY) + 36) / 72), 0, 0, 0,
-                                      FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv");
-        const HGDIOBJ old = SelectObject(dc, helv);
-        TEXTMETRIC tm;
-        GetTextMetrics(dc, &tm);
-        SelectObject(dc, old);
-        DeleteObject(helv);
-        DeleteDC(dc);
-        unitX_ = tm.tmAveCharWidth;
-        unitY_ = tm.tmHeight;
-        std::printf("dialog font Helv 8: %d x %d\n", unitX_, unitY_);
-    }
-
-    RECT areaOf(const char* dialog) const {
-        const AreaUnits units = textAreaUnits(dialog);
-        return {0, 0, static_cast<int16_t>(units.cx * unitX_ / 4), static_cast<int16_t>(units.cy * unitY_ / 8)};
-    }
-
-    int unitX_ = 0, unitY_ = 0;
-};
+using KoreanTexts = HangulTest;
 
 } // namespace
 
@@ -121,7 +71,7 @@ TEST_F(KoreanTexts, EachTextFitsItsDialogArea) {
     ASSERT_EQ(ReadFonts::registerFonts(HANBIO_FNT, RegHangulSet0 | RegHangulSet1 | RegHangulSet2), 3);
     WinDrawText r;
     for (const Shown& s : everyKoreanText()) {
-        const RECT area = areaOf(s.dialog);
+        const RECT area = textArea(s.dialog);
         w16::DisplaySurface().fill(0x808080);
         const HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         for (int set = 0; set < SetCount; ++set) {

@@ -1,129 +1,114 @@
 #include "tools/mkhanfont/design.h"
 
+#include "hangul/jamo.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
 namespace mkhanfont {
 
 namespace {
 
-// Compatibility jamo (U+3131...) in the order of the jamo numbers.
-constexpr char32_t Initials[19] = {0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141, 0x3142, 0x3143, 0x3145,
-                                   0x3146, 0x3147, 0x3148, 0x3149, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
-constexpr char32_t Finals[27] = {0x3131, 0x3132, 0x3133, 0x3134, 0x3135, 0x3136, 0x3137, 0x3139, 0x313A,
-                                 0x313B, 0x313C, 0x313D, 0x313E, 0x313F, 0x3140, 0x3141, 0x3142, 0x3144,
-                                 0x3145, 0x3146, 0x3147, 0x3148, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
-constexpr char32_t VowelA = 0x314F; // ㅏ, the first medial
+// The jamo letters in the order of their numbers, as UTF-8.
+const std::array<std::vector<std::string>, 3> Letters = {{
+    {"ㄱ", "ㄲ", "ㄴ", "ㄷ", "ㄸ", "ㄹ", "ㅁ", "ㅂ", "ㅃ", "ㅅ", "ㅆ", "ㅇ", "ㅈ", "ㅉ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ"},
+    {"ㅏ", "ㅐ", "ㅑ", "ㅒ", "ㅓ", "ㅔ", "ㅕ", "ㅖ", "ㅗ", "ㅘ", "ㅙ", "ㅚ", "ㅛ", "ㅜ", "ㅝ", "ㅞ", "ㅟ", "ㅠ", "ㅡ", "ㅢ", "ㅣ"},
+    {"ㄱ", "ㄲ", "ㄳ", "ㄴ", "ㄵ", "ㄶ", "ㄷ", "ㄹ", "ㄺ", "ㄻ", "ㄼ", "ㄽ", "ㄾ", "ㄿ", "ㅀ", "ㅁ", "ㅂ", "ㅄ", "ㅅ",
+     "ㅆ", "ㅇ", "ㅈ", "ㅊ", "ㅋ", "ㅌ", "ㅍ", "ㅎ"},
+}};
+constexpr const char* Kinds[3] = {"initial", "medial", "final"};
+constexpr int Rows = 16;
 
-char32_t vowel(int jamo) { return VowelA + static_cast<char32_t>(jamo - 1); }
+struct Reader {
+    std::string path;
+    unsigned set;
+    std::ifstream in;
+    int line = 0;
 
-enum class Shape { Vertical, Over, Under, OverCompound, UnderCompound };
-
-Shape shapeOf(int medial) {
-    switch (medial) {
-    case 9:  // ㅗ
-    case 13: // ㅛ
-    case 19: // ㅡ
-        return Shape::Over;
-    case 14: // ㅜ
-    case 18: // ㅠ
-        return Shape::Under;
-    case 10: // ㅘ
-    case 11: // ㅙ
-    case 12: // ㅚ
-    case 20: // ㅢ
-        return Shape::OverCompound;
-    case 15: // ㅝ
-    case 16: // ㅞ
-    case 17: // ㅟ
-        return Shape::UnderCompound;
-    default:
-        return Shape::Vertical;
+    [[noreturn]] void fail(const std::string& what) const {
+        throw DesignError{path + ":" + std::to_string(line) + ": " + what};
     }
-}
 
-// The two jamo a compound vowel is written with.
-struct Parts {
-    int horizontal, vertical;
-};
-
-Parts partsOf(int medial) {
-    switch (medial) {
-    case 10: return {9, 1};   // ㅗ ㅏ
-    case 11: return {9, 2};   // ㅗ ㅐ
-    case 12: return {9, 21};  // ㅗ ㅣ
-    case 15: return {14, 5};  // ㅜ ㅓ
-    case 16: return {14, 6};  // ㅜ ㅔ
-    case 17: return {14, 21}; // ㅜ ㅣ
-    default: return {19, 21}; // ㅡ ㅣ
+    // The first slot of each kind's variant, and how many variants the set has.
+    std::pair<int, int> group(int kind, int variant) const {
+        const hangul::SetLayout& layout = hangul::setLayout(set);
+        const int variants[3] = {layout.initialVariants, layout.medialVariants, layout.finalVariants};
+        if (variant < 0 || variant >= variants[kind])
+            fail(std::string(Kinds[kind]) + " variant " + std::to_string(variant) + " is not in this set (0 to " +
+                 std::to_string(variants[kind] - 1) + ")");
+        switch (kind) {
+        case 0: return {hangul::InitialCount * variant, variants[kind]};
+        case 1: return {layout.medialFirst(variant), variants[kind]};
+        default: return {layout.finalFirst(variant), variants[kind]};
+        }
     }
-}
 
-// Initial variants 0 to 4 stand before an open syllable's vowel (vertical, ㅗ-like, ㅜ-like,
-// ㅗ-compound, ㅜ-compound), 5 to 9 the same before a final.
-constexpr Box InitialBoxes[10] = {
-    {0.5, 1.0, 9.0, 15.0}, {2.0, 0.5, 14.0, 8.5}, {2.0, 0.5, 14.0, 7.0}, {0.5, 0.5, 9.5, 8.5},
-    {0.5, 0.5, 9.5, 7.0},  {0.5, 0.5, 9.0, 8.5},  {2.0, 0.0, 14.0, 4.6}, {2.0, 0.0, 14.0, 4.0},
-    {0.5, 0.0, 9.5, 5.0},  {0.5, 0.0, 9.5, 4.0},
+    int slotOf(const std::string& header) const {
+        std::istringstream words(header);
+        std::string kindName, letter, rest;
+        int variant = -1;
+        if (!(words >> kindName >> variant >> letter) || (words >> rest))
+            fail("expected \"initial|medial|final VARIANT JAMO\", found \"" + header + "\"");
+        for (int kind = 0; kind < 3; ++kind) {
+            if (kindName != Kinds[kind])
+                continue;
+            const std::vector<std::string>& letters = Letters[static_cast<size_t>(kind)];
+            for (size_t k = 0; k < letters.size(); ++k)
+                if (letters[k] == letter)
+                    return group(kind, variant).first + static_cast<int>(k);
+            fail(letter + " is not one of the " + kindName + " jamo");
+        }
+        fail("unknown part \"" + kindName + "\"");
+    }
+
+    void readGlyph(BYTE* glyph) {
+        std::string row;
+        for (int y = 0; y < Rows; ++y) {
+            ++line;
+            if (!std::getline(in, row))
+                fail("the glyph ends after " + std::to_string(y) + " of 16 rows");
+            if (row.size() != 16 || row.find_first_not_of(".#") != std::string::npos)
+                fail("a row is 16 characters of '.' and '#'");
+            for (int x = 0; x < 16; ++x)
+                if (row[static_cast<size_t>(x)] == '#')
+                    glyph[2 * y + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+        }
+    }
 };
-
-// Final variants follow the vowel: 0 after ㅏ-like, 1 after single stems, 2 after double
-// stems, 3 under horizontal vowels.
-constexpr Box FinalBoxes[4] = {
-    {1.0, 10.2, 13.0, 15.5}, {1.5, 10.2, 14.5, 15.5}, {1.0, 10.2, 12.5, 15.5}, {2.0, 10.5, 14.0, 15.5}};
 
 } // namespace
 
-std::vector<char32_t> familyMembers(Family family) {
-    switch (family) {
-    case Family::Consonant:
-        return {std::begin(Initials), std::end(Initials)};
-    case Family::FinalConsonant:
-        return {std::begin(Finals), std::end(Finals)};
-    case Family::VerticalVowel:
-        return {vowel(1), vowel(2), vowel(3), vowel(4), vowel(5), vowel(6), vowel(7), vowel(8), vowel(21)};
-    case Family::OverVowel:
-        return {vowel(9), vowel(13), vowel(19)};
-    case Family::UnderVowel:
-        return {vowel(14), vowel(18)};
+std::vector<BYTE> readDesigns(const std::string& path, unsigned set) {
+    Reader reader{path, set, std::ifstream(path), 0};
+    if (!reader.in)
+        throw DesignError{"cannot read " + path};
+    const int slots = hangul::setLayout(set).glyphsNeeded;
+    std::vector<BYTE> glyphs(static_cast<size_t>(slots) * hangul::GlyphBytes, 0);
+    std::vector<bool> drawn(static_cast<size_t>(slots), false);
+    std::string text;
+    while (std::getline(reader.in, text)) {
+        ++reader.line;
+        if (text.empty() || text[0] == '#')
+            continue;
+        const int slot = reader.slotOf(text);
+        if (drawn[static_cast<size_t>(slot)])
+            reader.fail(text + " is drawn twice");
+        drawn[static_cast<size_t>(slot)] = true;
+        reader.readGlyph(&glyphs[static_cast<size_t>(slot) * hangul::GlyphBytes]);
     }
-    return {};
-}
-
-std::vector<Stroke> initialStrokes(int variant, int jamo) {
-    return {{Initials[jamo - 1], Family::Consonant, InitialBoxes[variant]}};
-}
-
-std::vector<Stroke> finalStrokes(int variant, int jamo) {
-    return {{Finals[jamo - 1], Family::FinalConsonant, FinalBoxes[variant]}};
-}
-
-// Medial variants: 0 and 1 in an open syllable, 2 and 3 before a final; the even ones
-// follow ㄱ or ㅋ, whose stroke reaches down, so a horizontal vowel starts lower.
-std::vector<Stroke> medialStrokes(int variant, int jamo) {
-    const bool closed = variant >= 2;
-    const double drop = variant % 2 == 0 ? 1.0 : 0.0;
-    const double stemBottom = closed ? 9.5 : 15.5;
-    const Box overBar = closed ? Box{0.5, 5.0 + drop * 0.5, 15.5, 9.5} : Box{0.5, 9.0 + drop, 15.5, 14.5};
-    const Box underBar = closed ? Box{0.5, 4.3 + drop * 0.5, 15.5, 9.8} : Box{0.5, 7.5 + drop, 15.5, 15.5};
-    const Box stem{10.0, 0.5, 15.5, stemBottom};
-    const auto shortened = [](Box b) { return Box{b.left, b.top, 11.5, b.bottom}; };
-    switch (shapeOf(jamo)) {
-    case Shape::Vertical:
-        return {{vowel(jamo), Family::VerticalVowel, {9.0, 0.5, 15.5, stemBottom}}};
-    case Shape::Over:
-        return {{vowel(jamo), Family::OverVowel, overBar}};
-    case Shape::Under:
-        return {{vowel(jamo), Family::UnderVowel, underBar}};
-    case Shape::OverCompound: {
-        const Parts p = partsOf(jamo);
-        return {{vowel(p.horizontal), Family::OverVowel, shortened(overBar)},
-                {vowel(p.vertical), Family::VerticalVowel, stem}};
-    }
-    case Shape::UnderCompound: {
-        const Parts p = partsOf(jamo);
-        return {{vowel(p.horizontal), Family::UnderVowel, shortened(underBar)},
-                {vowel(p.vertical), Family::VerticalVowel, stem}};
-    }
-    }
-    return {};
+    for (int kind = 0; kind < 3; ++kind)
+        for (int variant = 0;; ++variant) {
+            const auto [first, variants] = reader.group(kind, 0);
+            if (variant == variants)
+                break;
+            const std::vector<std::string>& letters = Letters[static_cast<size_t>(kind)];
+            for (size_t k = 0; k < letters.size(); ++k)
+                if (!drawn[static_cast<size_t>(reader.group(kind, variant).first) + k])
+                    throw DesignError{path + ": " + Kinds[kind] + " " + std::to_string(variant) + " " + letters[k] +
+                                      " is not drawn"};
+        }
+    return glyphs;
 }
 
 } // namespace mkhanfont

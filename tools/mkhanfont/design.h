@@ -1,28 +1,23 @@
-// Where each jamo variant sits in the 16 x 16 cell.
+// Reading a set's jamo designs from their text form.
 //
-// Variant numbers are those of the largest set (10 initial, 4 medial, 4 final variants);
-// the smaller sets draw a variant in the room that all the large-set variants it stands
-// for leave it.
+// A design file holds one block per glyph: a header line "initial|medial|final VARIANT JAMO"
+// (the jamo as its compatibility letter, e.g. "final 3 ㄹ") and 16 rows of 16 characters,
+// '#' for ink and '.' for paper. Lines starting with '#' before a header and empty lines
+// are comments. Every slot of the set must be drawn exactly once.
 #pragma once
 
-#include "tools/mkhanfont/rasterizer.h"
+#include "wintypes.h"
 
+#include <string>
 #include <vector>
 
 namespace mkhanfont {
 
-// Groups of characters whose common extent is mapped onto a box.
-enum class Family { Consonant, FinalConsonant, VerticalVowel, OverVowel, UnderVowel };
+// The set's glyph block, slot by slot; throws DesignError naming file and line.
+std::vector<BYTE> readDesigns(const std::string& path, unsigned set);
 
-struct Stroke {
-    char32_t character;
-    Family family;
-    Box box;
+struct DesignError {
+    std::string message;
 };
-
-std::vector<char32_t> familyMembers(Family family);
-std::vector<Stroke> initialStrokes(int variant, int jamo);
-std::vector<Stroke> medialStrokes(int variant, int jamo);
-std::vector<Stroke> finalStrokes(int variant, int jamo);
 
 } // namespace mkhanfont

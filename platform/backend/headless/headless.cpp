@@ -86,12 +86,7 @@ void HeadlessBackend::present(HostWindow window, const Surface& surface, const R
     auto it = hosts_.find(window);
     if (it == hosts_.end()) return;
     Surface& target = it->second.pixels;
-    for (const RECT& r : dirty) {
-        int right = std::min<int>({r.right, surface.width(), target.width()});
-        int bottom = std::min<int>({r.bottom, surface.height(), target.height()});
-        for (int y = std::max<int>(r.top, 0); y < bottom; ++y)
-            for (int x = std::max<int>(r.left, 0); x < right; ++x) target.set(x, y, surface.get(x, y));
-    }
+    for (const RECT& r : dirty) target.copyFrom(surface, r, {r.left, r.top});
 }
 
 bool HeadlessBackend::pollEvent(BackendEvent& event) {
@@ -258,8 +253,7 @@ const Surface& HeadlessBackend::screen() {
     for (HostWindow id : order_) {
         const Host& h = hosts_.at(id);
         if (!h.visible) continue;
-        for (int y = 0; y < h.pixels.height(); ++y)
-            for (int x = 0; x < h.pixels.width(); ++x) screen_.set(h.rect.left + x, h.rect.top + y, h.pixels.get(x, y));
+        screen_.copyFrom(h.pixels, h.pixels.rect(), {h.rect.left, h.rect.top});
     }
     return screen_;
 }

@@ -60,6 +60,9 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // A desktop program, not a game: the screen saver and the compositor carry on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Before SDL_Init: SDL keeps the handler it finds and puts it back at SDL_Quit, just before
+    // closing its connections, which is when a late BadWindow is read.
+    TolerateVanishedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
     // As SDL does for the other two, a hang-up that the starter chose to ignore stays ignored.
     struct sigaction hangUp {};
@@ -68,7 +71,6 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
         hangUp.sa_handler = HangUpAsTerminate;
         sigaction(SIGHUP, &hangUp, nullptr);
     }
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") TolerateVanishedWindows();
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();

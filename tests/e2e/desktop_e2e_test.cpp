@@ -145,23 +145,22 @@ TEST_P(Desktop, AShortcutsDialogTakesItsFirstKeyAndItsFirstClick) {
 }
 
 TEST_P(Desktop, TheExitQuestionTakesYesAndNoStraightAfterAltF4) {
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(changeBirthday());
-    ASSERT_TRUE(Keys("alt+F4"));
-    ASSERT_TRUE(Shown("^Exit Biorhythm$"));
-    ASSERT_TRUE(Keys("y"));
-    ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0)) << "screenshot: " << shot("exit-yes");
-    EXPECT_NE(settingsText().find("SuperUserBirthday=1991,05,10"), std::string::npos) << settingsText();
-    EXPECT_EQ(programErrors(), "") << "a normal session prints nothing, sound card or not";
-
-    writeSettings("[Biorhythm]\nSuperUserBirthday=1990,5,10\n");
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-    ASSERT_NO_FATAL_FAILURE(changeBirthday());
-    ASSERT_TRUE(Keys("alt+F4"));
-    ASSERT_TRUE(Shown("^Exit Biorhythm$"));
-    ASSERT_TRUE(Keys("n"));
-    ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0)) << "screenshot: " << shot("exit-no");
-    EXPECT_NE(settingsText().find("SuperUserBirthday=1990,5,10"), std::string::npos) << settingsText();
+    struct Case {
+        const char* answer;
+        const char* stored;
+    } cases[] = {{"y", "SuperUserBirthday=1991,05,10"}, {"n", "SuperUserBirthday=1990,5,10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        writeSettings("[Biorhythm]\nSuperUserBirthday=1990,5,10\n");
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(changeBirthday());
+        ASSERT_TRUE(Keys("alt+F4"));
+        ASSERT_TRUE(Shown("^Exit Biorhythm$"));
+        ASSERT_TRUE(Keys(c.answer));
+        ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0)) << "screenshot: " << shot("exit");
+        EXPECT_NE(settingsText().find(c.stored), std::string::npos) << settingsText();
+        EXPECT_EQ(programErrors(), "") << "a normal session prints nothing, sound card or not";
+    }
 }
 
 // A touchpad tap on the caption: press and release within a few milliseconds.

@@ -191,16 +191,18 @@ TEST_P(Desktop, AMarkerDragKeepsThePointerOnTheTrackRow) {
     ASSERT_TRUE(Mouse({"mousemove_relative", "--", "6", "0"}));
     const int row = Pointer().y;
     EXPECT_LE(std::abs(row - marker->y), 6) << "the row of the track";
+    // A pointer that got past the host's confinement is put back as soon as the program hears.
+    const auto onRow = [&](int y) { return e2e::Eventually(2, [&] { return Pointer().y == y; }); };
     for (int step = 0; step < 5; ++step) {
         ASSERT_TRUE(Mouse({"mousemove_relative", "--", "0", "-10"}));
-        EXPECT_EQ(Pointer().y, row) << "step " << step;
+        EXPECT_TRUE(onRow(row)) << "step " << step << ": " << Pointer().y;
     }
     ASSERT_TRUE(Mouse({"mousemove_relative", "--", "3", "20"}));
-    EXPECT_EQ(Pointer().y, row);
+    EXPECT_TRUE(onRow(row)) << Pointer().y;
     ASSERT_TRUE(Mouse({"mouseup", "1"}));
     // Let go, the pointer is free again.
     ASSERT_TRUE(Mouse({"mousemove_relative", "--", "0", "-40"}));
-    EXPECT_EQ(Pointer().y, row - 40);
+    EXPECT_TRUE(onRow(row - 40)) << Pointer().y;
 }
 
 TEST_P(Desktop, AStartOnAnotherDisplayOpensItsOwnWindowThere) {

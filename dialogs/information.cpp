@@ -31,7 +31,7 @@ constexpr HarmonyBar BARS[] = {
 };
 
 void SetDate(HWND dialog, int16_t id, YMD date) {
-    char text[16];
+    char text[24]; // room for any 16-bit fields
     std::snprintf(text, sizeof text, "%04d. %02d. %02d", date.year, date.month, date.day);
     SetDlgItemText(dialog, id, text);
 }

@@ -4,6 +4,7 @@
 #include "kernel.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
+#include "platform/gdi/fonts.h"
 #include "platform/kernel/paths.h"
 #include "platform/startup/instance.h"
 #include "platform/user/printing/printer_ui.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
                      name.c_str());
         return 1;
     }
+    // Fonts are read while the display opens.
+    w16::PrepareFonts();
     auto backend = w16::sdl::SdlBackend::open(w16::sdl::HostScale());
     if (!backend) {
         std::fprintf(stderr, "%s: cannot open the display: %s\n", name.c_str(),

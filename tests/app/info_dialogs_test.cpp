@@ -63,7 +63,9 @@ class InfoDialogs : public Program {
             const bool filled = ScreenPixel(bar, x, y) == Px(colour);
             EXPECT_EQ(filled, x < length - 1) << "bar " << id << " at x " << x;
         }
-        if (length > 0) EXPECT_EQ(ScreenPixel(bar, length - 1, y), Px(RGB(0, 0, 0))) << id;
+        if (length > 0) {
+            EXPECT_EQ(ScreenPixel(bar, length - 1, y), Px(RGB(0, 0, 0))) << id;
+        }
     }
 };
 

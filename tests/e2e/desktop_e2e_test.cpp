@@ -81,36 +81,22 @@ class Desktop : public e2e::ProgramSession, public ::testing::WithParamInterface
   protected:
     void SetUp() override {
         ProgramSession::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        if (!GetParam()) return;
-        if (!e2e::HaveProgram("openbox")) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
-        manager_ = std::make_unique<e2e::Process>(std::vector<std::string>{"openbox"},
-                                                  (folder_ / "openbox.log").string());
-        ASSERT_TRUE(server_->waitForWindowManager(10));
-    }
-    void TearDown() override {
-        program_.reset();
-        manager_.reset();
-        ProgramSession::TearDown();
+        if (!IsSkipped() && !HasFatalFailure() && GetParam()) startWindowManager();
     }
 
-    static bool Shown(const char* title) { return e2e::Eventually(5, [&] { return e2e::HostWindowRect(title).has_value(); }); }
-    static bool Gone(const char* title) { return e2e::Eventually(5, [&] { return !e2e::HostWindowRect(title); }); }
+    static bool Appears(const std::string& title) { return e2e::Eventually(5, [&] { return Shown(title); }); }
+    static bool Goes(const std::string& title) { return e2e::Eventually(5, [&] { return !Shown(title); }); }
 
     // The Birthday dialog, with a new year typed over the stored one.
     void changeBirthday() {
         ASSERT_TRUE(Keys("alt+c b"));
-        ASSERT_TRUE(Shown("^Birthday$"));
+        ASSERT_TRUE(Appears("Birthday"));
         ASSERT_EQ(e2e::Run({"xdotool", "type", "1991"}), 0);
         ASSERT_TRUE(Keys("Return"));
-        ASSERT_TRUE(Gone("^Birthday$"));
+        ASSERT_TRUE(Goes("Birthday"));
     }
 
-    std::string shot(const std::string& name) const {
-        return e2e::SaveScreenshot(server_->screenshot(), name + (GetParam() ? "-openbox" : "-bare"));
-    }
-
-    std::unique_ptr<e2e::Process> manager_;
+    std::string shot(const std::string& name) const { return Shot(name + (GetParam() ? "-openbox" : "-bare")); }
 };
 
 // The Alt of Alt+N is let go in the dialog that the shortcut opened; the dialog must not take
@@ -118,12 +104,12 @@ class Desktop : public e2e::ProgramSession, public ::testing::WithParamInterface
 TEST_P(Desktop, AShortcutsDialogTakesItsFirstKeyAndItsFirstClick) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_TRUE(Keys("alt+n"));
-    ASSERT_TRUE(Shown("^New Prediction$"));
+    ASSERT_TRUE(Appears("New Prediction"));
     ASSERT_TRUE(Keys("Escape"));
-    EXPECT_TRUE(Gone("^New Prediction$")) << "one Escape closes it; screenshot: " << shot("shortcut-escape");
+    EXPECT_TRUE(Goes("New Prediction")) << "one Escape closes it; screenshot: " << shot("shortcut-escape");
 
     ASSERT_TRUE(Keys("alt+n"));
-    ASSERT_TRUE(Shown("^New Prediction$"));
+    ASSERT_TRUE(Appears("New Prediction"));
     const RECT dialog = *e2e::HostWindowRect("^New Prediction$");
     constexpr SIZE kTemplate{145, 74};
     // The year box, and the up arrow of the spin beside the date boxes.
@@ -141,7 +127,7 @@ TEST_P(Desktop, AShortcutsDialogTakesItsFirstKeyAndItsFirstClick) {
     EXPECT_TRUE(e2e::Eventually(3, [&] { return year() != before; }))
         << "one click on the spin steps the year; screenshot: " << shot("shortcut-spin");
     ASSERT_TRUE(Keys("Escape"));
-    EXPECT_TRUE(Gone("^New Prediction$"));
+    EXPECT_TRUE(Goes("New Prediction"));
 }
 
 TEST_P(Desktop, TheExitQuestionTakesYesAndNoStraightAfterAltF4) {
@@ -155,7 +141,7 @@ TEST_P(Desktop, TheExitQuestionTakesYesAndNoStraightAfterAltF4) {
         ASSERT_NO_FATAL_FAILURE(startProgram());
         ASSERT_NO_FATAL_FAILURE(changeBirthday());
         ASSERT_TRUE(Keys("alt+F4"));
-        ASSERT_TRUE(Shown("^Exit Biorhythm$"));
+        ASSERT_TRUE(Appears("Exit Biorhythm"));
         ASSERT_TRUE(Keys(c.answer));
         ASSERT_EQ(program_->waitForExit(10), std::optional<int>(0)) << "screenshot: " << shot("exit");
         EXPECT_NE(settingsText().find(c.stored), std::string::npos) << settingsText();
@@ -177,7 +163,7 @@ TEST_P(Desktop, AQuickClickOnTheCaptionLeavesTheFrameWhereItWas) {
     EXPECT_TRUE(SameRect(*before, *after)) << after->left << "," << after->top << "; screenshot: " << shot("caption-click");
     // Nor is the next key taken by a move.
     ASSERT_TRUE(Keys("alt+n"));
-    EXPECT_TRUE(Shown("^New Prediction$"));
+    EXPECT_TRUE(Appears("New Prediction"));
     ASSERT_TRUE(Keys("Escape"));
 }
 
@@ -226,7 +212,7 @@ TEST_P(Desktop, ASignalWithTheExitQuestionOpenEndsTheProgramWithAWholeSettingsFi
     ASSERT_NO_FATAL_FAILURE(startProgram());
     ASSERT_NO_FATAL_FAILURE(changeBirthday());
     ASSERT_TRUE(Keys("alt+F4"));
-    ASSERT_TRUE(Shown("^Exit Biorhythm$"));
+    ASSERT_TRUE(Appears("Exit Biorhythm"));
     // A bound, not a speed: a program waiting for the answer never ends at all.
     EXPECT_EQ(program_->terminate(), std::optional<int>(0)) << "screenshot: " << shot("signal");
     const std::string settings = settingsText();
@@ -240,7 +226,7 @@ TEST_P(Desktop, ASignalWithTheExitQuestionOpenEndsTheProgramWithAWholeSettingsFi
 TEST_P(Desktop, TheFirstStartShowsTheBirthdayDialogAboveTheFrame) {
     writeSettings("");
     program_ = std::make_unique<e2e::Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
-    ASSERT_TRUE(Shown("^Birthday$"));
+    ASSERT_TRUE(Appears("Birthday"));
     const RECT dialog = *e2e::HostWindowRect("^Birthday$");
     const POINT caption{static_cast<int16_t>((dialog.left + dialog.right) / 2), static_cast<int16_t>(dialog.top + 8)};
     EXPECT_TRUE(e2e::Eventually(5, [&] { return server_->screenshot().get(caption.x, caption.y) == kActiveCaption; }))

@@ -35,8 +35,24 @@ void ProgramSession::SetUp() {
 
 void ProgramSession::TearDown() {
     program_.reset();
+    manager_.reset();
     server_.reset();
     std::filesystem::remove_all(folder_);
+}
+
+void ManagedProgramSession::SetUp() {
+    ProgramSession::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    startWindowManager();
+    if (IsSkipped() || HasFatalFailure()) return;
+    startProgram();
+}
+
+void ProgramSession::startWindowManager() {
+    if (!HaveProgram("openbox")) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"},
+                                         (folder_ / "openbox.log").string());
+    ASSERT_TRUE(server_->waitForWindowManager(10));
 }
 
 void ProgramSession::startProgram() {
@@ -59,6 +75,14 @@ bool ProgramSession::Keys(const std::string& keys) {
 int ProgramSession::activeChildCaptionTop() const {
     std::vector<int> tops = BandTops(server_->screenshot(), kActiveCaption, kCaptionRun);
     return tops.size() >= 2 ? tops[1] : -1;
+}
+
+bool ProgramSession::Shown(const std::string& title) {
+    return e2e::Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
+}
+
+std::string ProgramSession::Shot(const std::string& name) const {
+    return SaveScreenshot(server_->screenshot(), name);
 }
 
 namespace {

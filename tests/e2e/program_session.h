@@ -17,6 +17,8 @@ class ProgramSession : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Starts openbox and waits until it manages windows; skips when it is not installed.
+    void startWindowManager();
     // Starts the program and waits for its first curve window.
     void startProgram();
     // What the program wrote on stderr so far.
@@ -27,10 +29,22 @@ class ProgramSession : public ::testing::Test {
     int activeChildCaptionTop() const;
     std::string settingsText() const;
     void writeSettings(const std::string& text) const;
+    // Whether a window of exactly this title is shown.
+    static bool Shown(const std::string& title);
+    // The screen saved under name; the file's path.
+    std::string Shot(const std::string& name) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<XServer> server_;
+    std::unique_ptr<Process> manager_; // the window manager, when there is one
     std::unique_ptr<Process> program_;
+};
+
+// The same program under openbox, started and waiting for its first curve window; skips
+// when openbox is not installed.
+class ManagedProgramSession : public ProgramSession {
+  protected:
+    void SetUp() override;
 };
 
 } // namespace e2e

@@ -55,9 +55,10 @@ void ProgramSession::startWindowManager() {
     ASSERT_TRUE(server_->waitForWindowManager(10));
 }
 
-void ProgramSession::startProgram() {
-    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE},
-                                         (folder_ / "stderr").string());
+void ProgramSession::startProgram() { startProgram({BIORHYTHM_EXECUTABLE}); }
+
+void ProgramSession::startProgram(const std::vector<std::string>& command) {
+    program_ = std::make_unique<Process>(command, (folder_ / "stderr").string());
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
         << "no curve window appeared";

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -19,8 +20,10 @@ class ProgramSession : public ::testing::Test {
 
     // Starts openbox and waits until it manages windows; skips when it is not installed.
     void startWindowManager();
-    // Starts the program and waits for its first curve window.
+    // Starts the program (the built one, or the given command) and waits for its first
+    // curve window.
     void startProgram();
+    void startProgram(const std::vector<std::string>& command);
     // What the program wrote on stderr so far.
     std::string programErrors() const;
     // One key at a time, with time for the menus to open between them.

@@ -48,6 +48,15 @@ bool IsModifier(WORD virtualKey) {
     return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
+std::string NoDisplayReason(const std::string& driver) {
+    std::string tried;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + value;
+    return "no X11 or Wayland display answers (" + (tried.empty() ? "none is set" : tried) +
+           "); SDL's \"" + driver + "\" video driver shows no windows";
+}
+
 } // namespace
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
@@ -65,6 +74,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // closing its connections, which is when a late BadWindow is read.
     TolerateVanishedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    // Where no display answers, SDL falls back to drivers that show nothing (offscreen,
+    // dummy): a program running there would be invisible.
+    if (driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        return Error{NoDisplayReason(driver)};
+    }
     // As SDL does for the other two, a hang-up that the starter chose to ignore stays ignored.
     struct sigaction hangUp {};
     if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {

@@ -21,10 +21,6 @@ constexpr int16_t ID_SAVE = 6062;
 
 constexpr LPCSTR HANGUL_SETS[] = {"Myungjo", "Gothic", "Saemul"};
 
-// A monochrome screen draws its baseline, ticks and marker in the opposite of its background.
-constexpr COLORREF MONO_ON_WHITE = RGB(0, 0, 0);
-constexpr COLORREF MONO_ON_BLACK = RGB(255, 255, 255);
-
 struct Backgrounds {
     int16_t screen, frame, panel;
 };
@@ -71,7 +67,7 @@ void ApplyBackgrounds() {
         SETREPAINTBKSTATE(BioState);
     }
     if (Monochrome && BiobkColor != opened.screen)
-        ReplacePen(syspen, BiobkColor ? MONO_ON_WHITE : MONO_ON_BLACK);
+        ReplacePen(syspen, SyspenColour());
     REPAINTBK();
 }
 

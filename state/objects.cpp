@@ -17,7 +17,9 @@ HBRUSH SysCaption = 0;
 namespace {
 
 constexpr COLORREF SYSPEN_COLOUR = 0xC0C0C0;
-constexpr COLORREF SYSPEN_MONO = 0x000000;
+// A monochrome screen has no grey: the pen is the opposite of the background.
+constexpr COLORREF SYSPEN_ON_WHITE = 0x000000;
+constexpr COLORREF SYSPEN_ON_BLACK = 0xFFFFFF;
 
 // A palette index from the settings that does not name an entry falls back to black.
 HBRUSH PaletteBrush(int16_t index) {
@@ -55,7 +57,7 @@ int16_t MAKEOBJECT() {
     Ipen = CreatePen(PS_SOLID, 1, IntellectColor);
     for (int i = 0; i < PALETTE_SIZE; ++i)
         SysBrush[i] = CreateSolidBrush(COLORs[i]);
-    syspen = CreatePen(PS_SOLID, 1, Monochrome == 1 ? SYSPEN_MONO : SYSPEN_COLOUR);
+    syspen = CreatePen(PS_SOLID, 1, SyspenColour());
     Ppen = CreatePen(PS_SOLID, 1, GETCOLORNUM(static_cast<int16_t>(part.color)));
     BioFrame = PaletteBrush(BioFrameColor);
     BioState = PaletteBrush(BioStateColor);
@@ -87,6 +89,11 @@ void MONOSCREEN() {
 void ReplacePen(HPEN& pen, COLORREF colour) {
     Delete(pen);
     pen = CreatePen(PS_SOLID, 1, colour);
+}
+
+COLORREF SyspenColour() {
+    if (!Monochrome) return SYSPEN_COLOUR;
+    return BiobkColor ? SYSPEN_ON_WHITE : SYSPEN_ON_BLACK;
 }
 
 HBRUSH ScreenBrush() { return GetStockObject(BiobkColor ? WHITE_BRUSH : BLACK_BRUSH); }

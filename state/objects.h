@@ -2,8 +2,8 @@
 // of the baseline, ticks and marker, one brush per palette colour and the track brush.
 //
 // Implements: Bpen, Fpen, Ipen, Ppen, syspen, SysBrush, BioFrame, BioState, SysCaption,
-// MAKEOBJECT, TERMINATEOBJECT, MONOSCREEN, ReplacePen, ScreenBrush,
-// ResetObjects.
+// MAKEOBJECT, TERMINATEOBJECT, MONOSCREEN, ReplacePen, SyspenColour,
+// ScreenBrush, ResetObjects.
 // Leaves out: nothing.
 #pragma once
 
@@ -30,6 +30,9 @@ int16_t TERMINATEOBJECT();
 void MONOSCREEN();
 // A new solid pen of width 1 in pen's place; the old one is deleted.
 void ReplacePen(HPEN& pen, COLORREF colour);
+// The colour of syspen: light grey, or on a monochrome display the opposite of the curve
+// screens' background.
+COLORREF SyspenColour();
 // The stock brush of the curve screens' background: white or black, as BiobkColor says.
 HBRUSH ScreenBrush();
 

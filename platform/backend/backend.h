@@ -92,7 +92,9 @@ class Backend {
     virtual void setIcon(HostWindow window, const Surface& icon, const Surface& mask) = 0;
 
     // Shows the parts of `surface` (the window's whole backing surface, the size of its
-    // rectangle) that `dirty` names, in surface coordinates.
+    // rectangle) that `dirty` names, in surface coordinates. The backend may read the surface
+    // again to show the window anew; the window manager keeps it at one address, resized in
+    // place, until it destroys the host window.
     virtual void present(HostWindow window, const Surface& surface, const Region& dirty) = 0;
 
     // Takes the next event without waiting; false when there is none.

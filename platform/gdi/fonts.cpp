@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <set>
 #include <strings.h>
@@ -81,15 +82,21 @@ FT_Library Library() {
     return freetype.library;
 }
 
-// Our own fontconfig configuration, made on first use and freed by ResetFonts and at
-// exit, so that nothing of fontconfig's stays behind GDI (FcFini may follow a reset).
+// Our own fontconfig configuration, made on first use (or ahead, by PrepareFonts) and freed
+// by ResetFonts and at exit, so that nothing of fontconfig's stays behind GDI (FcFini may
+// follow a reset).
 struct FontConfig {
     FcConfig* config = nullptr;
+    std::future<FcConfig*> loading;
     FcConfig* get() {
-        if (!config) config = FcInitLoadConfigAndFonts();
+        if (!config) config = loading.valid() ? loading.get() : FcInitLoadConfigAndFonts();
         return config;
     }
+    void prepare() {
+        if (!config && !loading.valid()) loading = std::async(std::launch::async, FcInitLoadConfigAndFonts);
+    }
     void release() {
+        if (loading.valid()) config = loading.get();
         if (config) FcConfigDestroy(config);
         config = nullptr;
     }
@@ -102,6 +109,12 @@ FontConfig& TheFontConfig() {
 }
 
 FcConfig* Config() { return TheFontConfig().get(); }
+
+} // namespace
+
+void PrepareFonts() { TheFontConfig().prepare(); }
+
+namespace {
 
 struct FaceCloser {
     void operator()(FT_Face face) const { FT_Done_Face(face); }

@@ -76,6 +76,10 @@ class RealFont {
     int lineThickness_ = 1;
 };
 
+// Starts reading fontconfig's configuration and font list on a thread of its own, so that
+// a program starting up has it by the time it first measures text (the first use waits).
+void PrepareFonts();
+
 // Windows-1252 for 0x80-0x9F (0 where it has no character); the other bytes are Latin-1.
 char32_t UnicodeOf(BYTE ch);
 // The face's glyph for a byte, by UnicodeOf; 0 (the missing glyph) for control characters.

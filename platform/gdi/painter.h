@@ -77,7 +77,8 @@ class Painter {
         const int sl = left + origin_.x, sr = right + origin_.x;
         if (sl >= clipBounds_.right || sr <= clipBounds_.left || sl >= sr) return;
         for (const RECT& r : clip_) {
-            if (sy < r.top || sy >= r.bottom) continue;
+            if (sy < r.top) break;  // the bands below start lower still
+            if (sy >= r.bottom) continue;
             const int from = std::max<int>(sl, r.left), to = std::min<int>(sr, r.right);
             if (from >= to) continue;
             drawn_ = UnionRects(drawn_, RECT{static_cast<int16_t>(from), static_cast<int16_t>(sy),

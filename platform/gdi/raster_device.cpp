@@ -308,8 +308,15 @@ void RasterDevice::polyline(const Paint& paint, const POINT* points, size_t coun
                 }
             });
     } else {
-        for (size_t i = 1; i < count; ++i)
-            TraceLine(points[i - 1], points[i], [&](int x, int y) { PenSpan(painter, rop2, y, x, x + 1, ink); });
+        // A segment lies inside the box of its ends: one wholly outside the clip is left out.
+        const RECT limit = OffsetRectBy(clip.bounds(), -origin_.x, -origin_.y);
+        for (size_t i = 1; i < count; ++i) {
+            const POINT a = points[i - 1], b = points[i];
+            if (std::max(a.x, b.x) < limit.left || std::min(a.x, b.x) >= limit.right ||
+                std::max(a.y, b.y) < limit.top || std::min(a.y, b.y) >= limit.bottom)
+                continue;
+            TraceLine(a, b, [&](int x, int y) { PenSpan(painter, rop2, y, x, x + 1, ink); });
+        }
     }
     report(painter.drawn());
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,9 @@
 namespace w16 {
 
 namespace {
+
+// The program's folder under the configuration and the data roots.
+constexpr const char* ProgramFolder = "biorhythm";
 
 std::string Replace(std::string_view path, char from, char to) {
     std::string out(path);
@@ -26,6 +30,26 @@ std::string Replace(std::string_view path, char from, char to) {
 bool Exists(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The data roots that may hold the installed program's folder, in the order they are tried:
+// the one installed with the executable, then those of $XDG_DATA_DIRS (absolute ones only).
+std::vector<std::string> DataRoots(std::string_view programFolder) {
+    std::vector<std::string> roots{std::string(programFolder) + "/" + W16_DATA_FROM_BINARY};
+    const char* listed = std::getenv("XDG_DATA_DIRS");
+    std::string_view dirs = listed && *listed ? listed : "/usr/local/share:/usr/share";
+    while (!dirs.empty()) {
+        const size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        if (dir.starts_with('/')) roots.emplace_back(dir);
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+    }
+    return roots;
 }
 
 void MakeFolders(const std::string& path) {
@@ -84,7 +108,7 @@ std::string ResolvePath(std::string_view given) {
 }
 
 std::string WindowsDirectory() {
-    std::string folder = ConfigHome() + "/biorhythm";
+    std::string folder = ConfigHome() + "/" + ProgramFolder;
     MakeFolders(folder);
     return folder;
 }
@@ -96,9 +120,17 @@ std::string ExecutablePath() {
     return std::string(buffer.data(), length);
 }
 
+std::string SystemDirectoryOf(std::string_view programFolder) {
+    for (const std::string& root : DataRoots(programFolder)) {
+        const std::string folder = root + "/" + ProgramFolder;
+        if (IsFolder(folder)) return std::filesystem::path(folder).lexically_normal().string();
+    }
+    return std::string(programFolder);
+}
+
 std::string SystemDirectory() {
     std::string exe = ExecutablePath();
-    return exe.empty() ? std::string(".") : std::string(FolderOf(exe));
+    return SystemDirectoryOf(exe.empty() ? std::string_view(".") : FolderOf(exe));
 }
 
 } // namespace w16

@@ -1,7 +1,9 @@
 // Host paths for the Windows-style paths of the program. Given paths may use '\' or '/';
 // returned paths use '\'. The Windows directory is the user's configuration folder,
 // $XDG_CONFIG_HOME/biorhythm (default ~/.config/biorhythm), read from the environment on
-// every use; the system directory is the folder of the running executable.
+// every use. The system directory is the installed data folder: share/biorhythm of the
+// executable's own prefix, else the first $XDG_DATA_DIRS/biorhythm that exists; in a build
+// tree, where there is none, the executable's folder.
 #pragma once
 
 #include "wintypes.h"
@@ -29,6 +31,8 @@ std::string ConfigHome();
 
 std::string WindowsDirectory(); // host form, created if missing
 std::string SystemDirectory();  // host form
+// The system directory for an executable in programFolder.
+std::string SystemDirectoryOf(std::string_view programFolder);
 std::string ExecutablePath();   // host form
 
 } // namespace w16

@@ -1,20 +1,25 @@
-// main() of every program on the layer: the SDL backend on the user's display, the
-// single-instance rule, the printing dialogs' hooks, then WINMAIN. Tests do not come here:
-// they choose the headless backend in code.
+// main() of every program on the layer: the command line's options, the SDL backend on the
+// user's display, the single-instance rule, the printing dialogs' hooks, then WINMAIN. Tests
+// do not come here: they choose the headless backend in code.
 #include "kernel.h"
 #include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
+#include "platform/gdi/fonts.h"
 #include "platform/kernel/paths.h"
 #include "platform/startup/instance.h"
+#include "platform/startup/options.h"
 #include "platform/user/printing/printer_ui.h"
 #include "user.h"
 #include "winmain.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,17 +39,36 @@ bool HaveDisplay() {
     return false;
 }
 
-std::string CommandLine(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc; ++i)
-        line += (i > 1 ? " " : "") + std::string(argv[i]);
-    return line;
+// Answers --help and --version on stdout; a failed write is an error too.
+int Print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
+// The exit code when the options are answered without starting the program.
+std::optional<int> Answer(const std::string& name, const w16::StartOptions& options) {
+    switch (options.action) {
+    case w16::StartOptions::Action::Help:
+        return Print(w16::HelpText(name));
+    case w16::StartOptions::Action::Version:
+        return Print(name + " " W16_PROGRAM_VERSION "\n");
+    case w16::StartOptions::Action::BadOption:
+        std::fprintf(stderr, "%s: unknown option %s\n%s\n", name.c_str(),
+                     options.badOption.c_str(), w16::UsageLine(name).c_str());
+        return 2;
+    case w16::StartOptions::Action::Run:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    const w16::StartOptions options =
+        w16::ReadStartOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    if (const std::optional<int> answered = Answer(name, options)) return *answered;
     if (!HaveDisplay()) {
         std::fprintf(stderr,
                      "%s: this program shows windows and needs a graphical display, but none "
@@ -52,6 +76,8 @@ int main(int argc, char** argv) {
                      name.c_str());
         return 1;
     }
+    // Fonts are read while the display opens.
+    w16::PrepareFonts();
     auto backend = w16::sdl::SdlBackend::open(w16::sdl::HostScale());
     if (!backend) {
         std::fprintf(stderr, "%s: cannot open the display: %s\n", name.c_str(),
@@ -76,7 +102,7 @@ int main(int argc, char** argv) {
 
     w16::UseBackend(backend.value().get());
     w16::StartPrinterUi();
-    std::string commandLine = CommandLine(argc, argv);
+    std::string commandLine = options.commandLine;
     const int16_t result = WINMAIN(self, previous, commandLine.data(), SW_SHOWNORMAL);
     w16::UseBackend(nullptr);
     return result;

@@ -41,8 +41,11 @@ void destroyHost(Window& w) {
 }
 
 void resizeSurface(Window& w) {
-    if (!w.surface || w.surface->width() != w.width() || w.surface->height() != w.height())
+    // In place: the backend may read the surface again at any time until the host goes.
+    if (!w.surface)
         w.surface = std::make_unique<Surface>(w.width(), w.height());
+    else if (w.surface->width() != w.width() || w.surface->height() != w.height())
+        *w.surface = Surface(w.width(), w.height());
     w.dirty.clear();
     retargetWindowDCs(w);
 }

@@ -26,7 +26,7 @@ class SettingDialog : public Program {
     }
     HWND Box() const { return Dialog(CAPTION); }
     void Tick(int id) { Click(GetDlgItem(Box(), static_cast<int16_t>(id)), 5, 5); }
-    COLORREF SyspenColour() const {
+    COLORREF PenColour() const {
         LOGPEN pen{};
         GetObject(syspen, sizeof pen, &pen);
         return pen.lopnColor;
@@ -74,7 +74,7 @@ TEST_F(SettingDialog, ABlackScreenAndNewPaneColoursRepaintEveryWindow) {
             EXPECT_EQ(Box(), 0);
             for (const char* title : {"BioCurve", "body"})
                 ExpectLook(title, RGB(0, 0, 0), COLORs[9], COLORs[8]);
-            EXPECT_EQ(SyspenColour(), RGB(192, 192, 192)) << "a colour screen keeps its grey pen";
+            EXPECT_EQ(PenColour(), RGB(192, 192, 192)) << "a colour screen keeps its grey pen";
         },
     });
     EXPECT_EQ(IniValue("Color", "BiobkColor"), "0");
@@ -99,21 +99,26 @@ TEST_F(SettingDialog, AWindowOpenedAfterAChangeWithNoneOpenTakesTheNewLook) {
 }
 
 TEST_F(SettingDialog, OnAMonochromeScreenTheMarkerPenIsTheOppositeOfTheBackground) {
+    constexpr COLORREF BLACK = RGB(0, 0, 0), WHITE = RGB(255, 255, 255);
+    constexpr COLORREF GREY = RGB(192, 192, 192);
     struct Case {
         const char* stored;
         int choice;
-        COLORREF pen;
+        COLORREF atStart, afterwards;
     };
-    for (const Case& c : {Case{"SetMonochrome=1\nBiobkColor=1\n", 6050, RGB(255, 255, 255)},
-                          Case{"SetMonochrome=1\nBiobkColor=0\n", 6051, RGB(0, 0, 0)},
-                          Case{"SetMonochrome=1\nBiobkColor=0\n", 6050, RGB(0, 0, 0)}}) {
+    for (const Case& c : {Case{"SetMonochrome=1\nBiobkColor=1\n", 6050, BLACK, WHITE},
+                          Case{"SetMonochrome=1\nBiobkColor=0\n", 6051, WHITE, BLACK},
+                          Case{"SetMonochrome=0\nBiobkColor=1\n", 6050, GREY, GREY}}) {
         Restart();
         WriteIni(std::string(STORED) + "[Color]\n" + c.stored);
         Run({
-            [&] { Menu("ts"); },
+            [&] {
+                EXPECT_EQ(PenColour(), c.atStart) << c.stored;
+                Menu("ts");
+            },
             [&] { Tick(c.choice); },
             [&] { Press(VK_RETURN); },
-            [&] { EXPECT_EQ(SyspenColour(), c.pen) << c.stored << c.choice; },
+            [&] { EXPECT_EQ(PenColour(), c.afterwards) << c.stored; },
         });
     }
 }

@@ -1,5 +1,5 @@
-// Compares every lunar date of 1900..2000 with the Korean standard's conversions, dumped
-// by dump_lunar_reference.js into the file named by LUNAR_REFERENCE.
+// Compares every lunar date of 1900..2000 with the Korean standard's conversions, kept in
+// lunar_reference.txt (named by LUNAR_REFERENCE; make_lunar_reference regenerates it).
 #include "calendar/totaldays.h"
 #include "tests/calendar/ymd_printer.h"
 
@@ -37,7 +37,11 @@ class LunarReference : public testing::Test {
         std::ifstream in(path);
         ASSERT_TRUE(in) << "cannot read " << path;
         int year, month, leap, dayOfMonth, valid, sy, sm, sd;
-        while (in >> year >> month >> leap >> dayOfMonth >> valid >> sy >> sm >> sd) {
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line.front() == '#') continue;
+            std::istringstream fields(line);
+            ASSERT_TRUE(fields >> year >> month >> leap >> dayOfMonth >> valid >> sy >> sm >> sd)
+                << "unreadable line in " << path << ": " << line;
             Reference r{
                 {static_cast<int16_t>(year), static_cast<int16_t>(month),
                  static_cast<int16_t>(dayOfMonth)},

@@ -36,12 +36,25 @@ void ProgramSession::SetUp() {
 
 void ProgramSession::TearDown() {
     program_.reset();
+    manager_.reset();
     server_.reset();
     std::filesystem::remove_all(folder_);
 }
 
-void ProgramSession::startProgram() {
-    program_ = std::make_unique<Process>(std::vector<std::string>{BIORHYTHM_EXECUTABLE});
+void ManagedProgramSession::SetUp() {
+    ProgramSession::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!HaveProgram("openbox")) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
+    manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"},
+                                         (folder_ / "openbox.log").string());
+    ASSERT_TRUE(server_->waitForWindowManager(10));
+    startProgram();
+}
+
+void ProgramSession::startProgram() { startProgram({BIORHYTHM_EXECUTABLE}); }
+
+void ProgramSession::startProgram(const std::vector<std::string>& command) {
+    program_ = std::make_unique<Process>(command);
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
         << "no curve window appeared";
@@ -59,6 +72,14 @@ bool ProgramSession::Keys(const std::string& keys) {
 int ProgramSession::activeChildCaptionTop() const {
     std::vector<int> tops = BandTops(server_->screenshot(), kActiveCaption, kCaptionRun);
     return tops.size() >= 2 ? tops[1] : -1;
+}
+
+bool ProgramSession::Shown(const std::string& title) {
+    return e2e::Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
+}
+
+std::string ProgramSession::Shot(const std::string& name) const {
+    return SaveScreenshot(server_->screenshot(), name);
 }
 
 std::string ProgramSession::settingsText() const {

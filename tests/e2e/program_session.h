@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -17,17 +18,31 @@ class ProgramSession : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the program and waits for its first curve window.
+    // Starts the program (the built one, or the given command) and waits for its first
+    // curve window.
     void startProgram();
+    void startProgram(const std::vector<std::string>& command);
     // One key at a time, with time for the menus to open between them.
     static bool Keys(const std::string& keys);
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.
     int activeChildCaptionTop() const;
     std::string settingsText() const;
+    // Whether a window of exactly this title is shown.
+    static bool Shown(const std::string& title);
+    // The screen saved under name; the file's path.
+    std::string Shot(const std::string& name) const;
 
     std::filesystem::path folder_;
     std::unique_ptr<XServer> server_;
+    std::unique_ptr<Process> manager_; // the window manager, when there is one
     std::unique_ptr<Process> program_;
+};
+
+// The same program under openbox, started and waiting for its first curve window; skips
+// when openbox is not installed.
+class ManagedProgramSession : public ProgramSession {
+  protected:
+    void SetUp() override;
 };
 
 } // namespace e2e

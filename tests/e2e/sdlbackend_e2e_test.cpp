@@ -36,6 +36,14 @@ uint32_t Pattern(int x, int y) {
     return static_cast<uint32_t>((x * 2) << 16 | (y * 4) << 8 | 0x40);
 }
 
+Surface PatternPicture() {
+    Surface picture(100, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            picture.set(x, y, Pattern(x, y));
+    return picture;
+}
+
 class SdlBackendE2E : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,10 +93,7 @@ TEST_P(SdlBackendScaleE2E, PresentsEveryPixelAsACrispSquareAtItsPlace) {
     backend_->showWindow(window, true);
     drain();
 
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(window, picture, Region(picture.rect()));
     drain();
 
@@ -122,6 +127,32 @@ TEST_P(SdlBackendScaleE2E, PresentsEveryPixelAsACrispSquareAtItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SdlBackendScaleE2E, ::testing::Values(1, 2));
+
+// A frame presented again shows what changed in it, however little, and keeps the rest.
+TEST_P(SdlBackendScaleE2E, AFramePresentedAgainShowsEveryChangedPixel) {
+    const int scale = GetParam();
+    open(scale);
+    const w16::HostWindow window = backend_->createWindow(kPlace, 0);
+    backend_->showWindow(window, true);
+    drain();
+    Surface picture = PatternPicture();
+    backend_->present(window, picture, Region(picture.rect()));
+    drain();
+
+    const POINT changed[] = {{0, 0}, {99, 0}, {50, 30}, {51, 30}, {0, 59}, {99, 59}};
+    for (POINT p : changed) picture.set(p.x, p.y, 0x123456);
+    backend_->present(window, picture, Region(picture.rect()));
+    drain();
+    const Surface shot = server_->screenshot();
+    for (POINT p : changed)
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                EXPECT_EQ(shot.get((kPlace.left + p.x) * scale + dx, (kPlace.top + p.y) * scale + dy), 0x123456u)
+                    << p.x << "," << p.y;
+    for (POINT p : {POINT{1, 0}, POINT{49, 30}, POINT{52, 30}, POINT{98, 59}})
+        EXPECT_EQ(shot.get((kPlace.left + p.x) * scale, (kPlace.top + p.y) * scale), Pattern(p.x, p.y))
+            << p.x << "," << p.y;
+}
 
 TEST_P(SdlBackendScaleE2E, ClicksAndKeysArriveInLogicalPixelsAndVirtualKeys) {
     const int scale = GetParam();
@@ -366,10 +397,7 @@ TEST_F(SdlBackendE2E, AWindowUncoveredAgainShowsItsLastFrame) {
     open(1);
     const w16::HostWindow below = backend_->createWindow(kPlace, 0);
     backend_->showWindow(below, true);
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(below, picture, Region(picture.rect()));
     drain();
 
@@ -394,10 +422,7 @@ TEST_P(SdlBackendScaleE2E, AResizedWindowKeepsShowingItsLastFrameUntilRepainted)
     open(scale);
     const w16::HostWindow window = backend_->createWindow(kPlace, 0);
     backend_->showWindow(window, true);
-    Surface picture(100, 60);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            picture.set(x, y, Pattern(x, y));
+    Surface picture = PatternPicture();
     backend_->present(window, picture, Region(picture.rect()));
     drain();
 

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -47,12 +48,14 @@ int Run(const std::vector<std::string>& command) {
     return process.started() ? process.waitForExit(60).value_or(-1) : -1;
 }
 
-Process::Process(const std::vector<std::string>& command, const std::string& errorFile) {
+Process::Process(const std::vector<std::string>& command, const std::string& errorFile,
+                 const std::string& outputFile) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (!errorFile.empty())
-        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    for (const auto& [fd, file] : {std::pair{2, &errorFile}, std::pair{1, &outputFile}})
+        if (!file->empty())
+            posix_spawn_file_actions_addopen(&actions, fd, file->c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_ = Spawn(command, &actions);
     posix_spawn_file_actions_destroy(&actions);
 }

@@ -51,8 +51,9 @@ int Run(const std::vector<std::string>& command);
 // A program started in the background, ended (SIGTERM) if still running when dropped.
 class Process {
   public:
-    // stderr goes to `errorFile` when one is named.
-    explicit Process(const std::vector<std::string>& command, const std::string& errorFile = {});
+    // stderr goes to `errorFile` and stdout to `outputFile` when they are named.
+    explicit Process(const std::vector<std::string>& command, const std::string& errorFile = {},
+                     const std::string& outputFile = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

@@ -2,7 +2,10 @@
 // buffers that are too small get Windows' answer.
 #include "tempconfig.h"
 
+#include "platform/kernel/paths.h"
+
 #include <optional>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +62,34 @@ TEST_F(Paths, SystemDirectoryAndModuleFileNameNameTheExecutable) {
     EXPECT_EQ(GetModuleFileName(w16::ApplicationInstance(), module, 5), 4);
     EXPECT_EQ(module, exe.substr(0, 4));
     EXPECT_EQ(GetModuleFileName(0x0FFF, module, sizeof module), 0);
+}
+
+TEST_F(Paths, SystemDirectoryIsTheInstalledDataFolder) {
+    // Each case lays out folders under a root of its own, with the program in prefix/bin.
+    const struct {
+        const char* what;
+        std::vector<std::string> folders;
+        std::string dataDirs; // "@" stands for the case's root
+        std::string expected;
+    } cases[] = {
+        {"the prefix's own data folder comes first", {"prefix/bin/" DATA_FROM_BINARY "/biorhythm", "xdg/biorhythm"},
+         "@/xdg", "prefix/bin/" DATA_FROM_BINARY "/biorhythm"},
+        {"then the first listed root that holds one", {"b/biorhythm", "c/biorhythm"},
+         "relative/share:@/a:@/b/:@/c", "b/biorhythm"},
+        {"a build tree has none: the program's folder", {"a"}, "@/a", "prefix/bin"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::filesystem::path base = root_ / std::to_string(n++);
+        std::filesystem::create_directories(base / "prefix" / "bin");
+        for (const std::string& folder : c.folders) std::filesystem::create_directories(base / folder);
+        std::string dirs = c.dataDirs;
+        for (size_t at; (at = dirs.find('@')) != std::string::npos;) dirs.replace(at, 1, base.string());
+        ::setenv("XDG_DATA_DIRS", dirs.c_str(), 1);
+        EXPECT_EQ(w16::SystemDirectoryOf((base / "prefix" / "bin").string()),
+                  (base / c.expected).lexically_normal().string())
+            << c.what;
+    }
 }
 
 TEST_F(Paths, LastComponentMatchesInAnyCaseFoldersDoNot) {

@@ -1,5 +1,7 @@
 // A fresh configuration folder per test: XDG_CONFIG_HOME points into a temporary folder,
-// so the Windows directory is <tmp>/biorhythm, and the kernel starts clean.
+// so the Windows directory is <tmp>/biorhythm, and the kernel starts clean. XDG_DATA_DIRS
+// names an empty data root there, so an installed copy of the program is never the system
+// directory.
 #pragma once
 
 #include "kernel.h"
@@ -27,11 +29,13 @@ class TempConfig : public ::testing::Test {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", (root_ / "share").c_str(), 1);
         w16::ResetKernel();
     }
     void TearDown() override {
         w16::ResetKernel();
         ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_DIRS");
         std::filesystem::remove_all(root_);
     }
 

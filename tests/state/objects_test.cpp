@@ -54,10 +54,14 @@ TEST_F(Objects, PensAndBrushesTakeTheSettingsColours) {
     EXPECT_EQ(BrushColour(SysCaption), GetSysColor(COLOR_ACTIVECAPTION));
 }
 
-TEST_F(Objects, AMonochromeDisplayDrawsTheScreenLinesBlack) {
+TEST_F(Objects, AMonochromeDisplayDrawsTheScreenLinesOppositeToTheBackground) {
     Monochrome = 1;
-    MAKEOBJECT();
-    EXPECT_EQ(PenColour(syspen), 0x000000u);
+    for (int16_t white : {1, 0}) {
+        BiobkColor = white;
+        MAKEOBJECT();
+        EXPECT_EQ(PenColour(syspen), white ? 0x000000u : 0xFFFFFFu) << white;
+        TERMINATEOBJECT();
+    }
 }
 
 TEST_F(Objects, TerminateDeletesEveryObjectOnce) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,15 @@ bool IsModifier(WORD virtualKey) {
     return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
+std::string NoDisplayReason(const std::string& driver) {
+    std::string tried;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            tried += std::string(tried.empty() ? "" : ", ") + variable + "=" + value;
+    return "no X11 or Wayland display answers (" + (tried.empty() ? "none is set" : tried) +
+           "); SDL's \"" + driver + "\" video driver shows no windows";
+}
+
 } // namespace
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
@@ -64,6 +74,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
     // closing its connections, which is when a late BadWindow is read.
     TolerateVanishedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Error{SDL_GetError()};
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    // Where no display answers, SDL falls back to drivers that show nothing (offscreen,
+    // dummy): a program running there would be invisible.
+    if (driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        return Error{NoDisplayReason(driver)};
+    }
     struct sigaction hangUp {};
     hangUp.sa_handler = HangUpAsTerminate;
     sigaction(SIGHUP, &hangUp, nullptr);
@@ -179,43 +196,83 @@ void SdlBackend::setIcon(HostWindow window, const Surface& icon, const Surface& 
 void SdlBackend::present(HostWindow window, const Surface& surface, const Region& dirty) {
     Host* host = find(window);
     if (!host || surface.isMono()) return;
-    if (host->frame.width() != surface.width() || host->frame.height() != surface.height()) {
-        // A frame of a new size replaces the old one everywhere.
-        host->frame = surface;
-        show(*host, Region(surface.rect()));
-        return;
-    }
-    for (RECT part : dirty) {
-        part = IntersectRects(part, surface.rect());
-        for (int y = part.top; y < part.bottom; ++y)
-            std::copy(surface.colourRow(y) + part.left, surface.colourRow(y) + part.right,
-                      host->frame.colourRow(y) + part.left);
-    }
-    show(*host, dirty);
+    host->source = &surface;
+    draw(*host, dirty);
 }
 
-void SdlBackend::show(Host& host, const Region& part) {
+void SdlBackend::draw(Host& host, const Region& parts) {
     SDL_Surface* target = SDL_GetWindowSurface(host.window);
-    if (!target || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) return;
+    if (!host.source || !target || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) return;
+    const Surface& source = *host.source;
+    const bool fresh = target != host.filled || target->w != host.filledSize.x ||
+                       target->h != host.filledSize.y || source.width() != host.frameSize.x ||
+                       source.height() != host.frameSize.y;
+    const Region everything(source.rect());
+    const bool native = target->format->format == SDL_PIXELFORMAT_RGB888;
     std::vector<SDL_Rect> updated;
-    for (RECT rect : part) {
-        const std::vector<uint32_t> pixels = Upscale(host.frame, rect, scale_);
-        const int pitch = (rect.right - rect.left) * scale_ * 4;
+    auto put = [&](RECT rect) {
         SDL_Rect to{rect.left * scale_, rect.top * scale_, (rect.right - rect.left) * scale_,
                     (rect.bottom - rect.top) * scale_};
         // The host may not have caught up with a new size yet.
         to.w = std::min(to.w, target->w - to.x);
         to.h = std::min(to.h, target->h - to.y);
-        if (to.w <= 0 || to.h <= 0) continue;
+        if (to.w <= 0 || to.h <= 0) return;
         auto* into = static_cast<uint8_t*>(target->pixels) + to.y * target->pitch +
                      to.x * target->format->BytesPerPixel;
-        SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, pixels.data(), pitch,
-                          target->format->format, into, target->pitch);
+        if (native) {
+            UpscaleInto(source, rect, scale_, reinterpret_cast<uint32_t*>(into), target->pitch, to.w, to.h);
+        } else {
+            const std::vector<uint32_t> pixels = Upscale(source, rect, scale_);
+            SDL_ConvertPixels(to.w, to.h, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                              (rect.right - rect.left) * scale_ * 4, target->format->format, into,
+                              target->pitch);
+        }
         updated.push_back(to);
+    };
+    // Whether row y of `rect` differs from what the window surface shows of it.
+    auto changed = [&](const RECT& rect, int y) {
+        if (y * scale_ >= target->h) return false;
+        const auto* shown = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) +
+                                                              y * scale_ * target->pitch);
+        const uint32_t* row = source.colourRow(y);
+        const int right = std::min<int>(rect.right, (target->w + scale_ - 1) / scale_);
+        if (scale_ == 1) return right > rect.left && std::memcmp(shown + rect.left, row + rect.left,
+                                                                 static_cast<size_t>(right - rect.left) * 4) != 0;
+        for (int x = rect.left; x < right; ++x)
+            if (shown[x * scale_] != row[x]) return true;
+        return false;
+    };
+    for (RECT rect : fresh ? everything : parts) {
+        rect = IntersectRects(rect, source.rect());
+        if (fresh || !native) {
+            put(rect);
+            continue;
+        }
+        // Rows that show what they should already are left alone: a repaint that changes
+        // little sends little to the host.
+        for (int y = rect.top; y < rect.bottom;) {
+            while (y < rect.bottom && !changed(rect, y)) ++y;
+            const int top = y;
+            while (y < rect.bottom && changed(rect, y)) ++y;
+            if (top < y) put({rect.left, static_cast<int16_t>(top), rect.right, static_cast<int16_t>(y)});
+        }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    if (!updated.empty())
+    host.filled = target;
+    host.filledSize = {target->w, target->h};
+    host.frameSize = {source.width(), source.height()};
+    // A window not yet mapped shows nothing: the host exposes it once it is, and that shows all.
+    if (host.visible && !updated.empty())
         SDL_UpdateWindowSurfaceRects(host.window, updated.data(), static_cast<int>(updated.size()));
+}
+
+void SdlBackend::redraw(Host& host) {
+    SDL_Surface* target = SDL_GetWindowSurface(host.window);
+    if (target && target == host.filled && target->w == host.filledSize.x && target->h == host.filledSize.y) {
+        SDL_UpdateWindowSurface(host.window);
+        return;
+    }
+    if (host.source) draw(host, Region(host.source->rect()));
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
@@ -322,10 +379,11 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
     Host* host = find(sdl.windowID);
     if (!host) return false;
     event.window = sdl.windowID;
+    // SDL has dropped the window surface; the next one starts blank.
+    if (sdl.event == SDL_WINDOWEVENT_SIZE_CHANGED) host->filled = nullptr;
     switch (sdl.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-        // From the copy: after a change of size SDL's new window surface is still blank.
-        show(*host, Region(host->frame.rect()));
+        redraw(*host);
         return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MOVED: {

@@ -7,10 +7,12 @@
 // thread-safe request to raise the program's main window, for the single instance, and
 // SIGINT, SIGTERM and SIGHUP as the end of the session.
 //
-// The main window is the oldest host window shown in the task bar. Each host window keeps a
-// copy of its last frame, to show again whenever the host exposes it. Every press reaches the
-// program, captions and frames included: the layer moves and sizes its windows itself, the
-// same with a host window manager and without one.
+// The main window is the oldest host window shown in the task bar. Frames go straight into
+// SDL's window surface, which the host shows again whenever it exposes the window; when SDL
+// replaces that surface (after a change of size) the new one is filled from the window
+// manager's backing surface. Every press reaches the program, captions and frames included:
+// the layer moves and sizes its windows itself, the same with a host window manager and
+// without one.
 //
 // Left out: several displays (the first one is the screen), host-side minimise and maximise,
 // and placing windows where the host does not let programs place them (Wayland).
@@ -70,9 +72,13 @@ class SdlBackend final : public Backend {
         RECT rect{}; // logical screen rectangle
         HostWindow owner = 0; // 0 for a window in the task bar
         bool visible = false;
-        // The last frame presented, in logical pixels: SDL makes a new, blank window surface
-        // whenever the window's size changes, and that one is filled from here.
-        Surface frame{1, 1};
+        // The backing surface last presented, which the window manager keeps in place.
+        const Surface* source = nullptr;
+        // The window surface holding it: SDL makes a new, blank one when the size changes.
+        // A frame of a new size replaces the old one everywhere.
+        SDL_Surface* filled = nullptr;
+        SDL_Point filledSize{};
+        SDL_Point frameSize{};
     };
 
     SdlBackend(int scale, Uint32 raiseEvent);
@@ -89,8 +95,11 @@ class SdlBackend final : public Backend {
     POINT keepInsideClip(POINT pointer);
     // Where a mouse event happened on the screen.
     POINT mousePoint(HostWindow window, int x, int y) const;
-    // Shows `part` of the host's frame.
-    void show(Host& host, const Region& part);
+    // Writes `parts` of the host's source into its window surface (all of it into a new
+    // one) and, once the window is shown, hands them to the host.
+    void draw(Host& host, const Region& parts);
+    // The window surface again, after the host exposed the window.
+    void redraw(Host& host);
 
     int scale_;
     Uint32 raiseEvent_;

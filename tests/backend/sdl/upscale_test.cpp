@@ -4,14 +4,15 @@
 
 using w16::Surface;
 using w16::sdl::Upscale;
+using w16::sdl::UpscaleInto;
 
 namespace {
 
-// A 4 × 3 surface whose pixel (x, y) holds 0x00YYXX + 0x101, so every pixel differs.
-Surface Numbered() {
-    Surface surface(4, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x)
+// A surface whose pixel (x, y) holds 0x00YYXX + 0x101, so every pixel differs.
+Surface Numbered(int width = 4, int height = 3) {
+    Surface surface(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             surface.set(x, y, static_cast<uint32_t>(y << 8 | x) + 0x101);
     return surface;
 }
@@ -52,6 +53,29 @@ TEST(Upscale, PartsOutsideTheSurfaceAreClipped) {
         if (!pixels.empty()) {
             EXPECT_EQ(pixels.front(), surface.get(part.left, part.top));
             EXPECT_EQ(pixels.back(), surface.get(part.right - 1, part.bottom - 1));
+        }
+    }
+}
+
+// Into a target with rows of its own pitch, whole rows and rows cut inside a pixel's square;
+// nothing past the width or height is written.
+TEST(Upscale, IntoATargetStopsAtItsSize) {
+    const Surface surface = Numbered(11, 2);
+    constexpr uint32_t kUntouched = 0xDEADBEEF;
+    for (int scale : {1, 2, 3}) {
+        for (int cut : {0, 1, scale + 1}) {
+            const RECT part{1, 0, 11, 2};
+            const int width = 10 * scale - cut, height = 2 * scale - cut % scale;
+            const int pitchPixels = 10 * scale + 5;
+            std::vector<uint32_t> target(static_cast<size_t>(pitchPixels) * (2 * scale + 1), kUntouched);
+            UpscaleInto(surface, part, scale, target.data(), pitchPixels * 4, width, height);
+            for (int y = 0; y < 2 * scale + 1; ++y)
+                for (int x = 0; x < pitchPixels; ++x) {
+                    const uint32_t expected =
+                        x < width && y < height ? surface.get(1 + x / scale, y / scale) : kUntouched;
+                    ASSERT_EQ(target[static_cast<size_t>(y * pitchPixels + x)], expected)
+                        << "scale " << scale << " cut " << cut << " at " << x << "," << y;
+                }
         }
     }
 }

@@ -21,3 +21,11 @@ void PrivateProfile::GetString(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
 void PrivateProfile::WriteString(LPCSTR section, LPCSTR key, LPCSTR value) {
     if (path_[0] != '\0') WritePrivateProfileString(section, key, value, path_);
 }
+
+void PrivateProfile::Hold() {
+    if (path_[0] != '\0') w16::HoldProfileWrites(path_);
+}
+
+void PrivateProfile::Flush() {
+    if (path_[0] != '\0') WritePrivateProfileString(nullptr, nullptr, nullptr, path_);
+}

@@ -1,7 +1,7 @@
 // The settings file served by the kernel's profile calls on one path.
 //
 // Implements: PrivateProfile (GetPrivateProfileInt, GetPrivateProfileString,
-// WritePrivateProfileString).
+// WritePrivateProfileString, HoldProfileWrites and the flush).
 // Leaves out: nothing of ProfileStore.
 #pragma once
 
@@ -16,6 +16,11 @@ class PrivateProfile : public ProfileStore {
     void GetString(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
                    ProfileText& value) const override;
     void WriteString(LPCSTR section, LPCSTR key, LPCSTR value) override;
+
+    // The writes between the two reach the file as one replacement at Flush, so that a
+    // kill or another copy's write never leaves part of them.
+    void Hold();
+    void Flush();
 
   private:
     LPCSTR path_;

@@ -90,10 +90,14 @@ void WRITEPROFILE() {
     c.setMonochrome = Monochrome;
 
     PrivateProfile profile(WinDir);
+    profile.Hold();
     WriteAtExit(m, c, PrinterLayout, ChangeBirthday != 0, profile);
+    profile.Flush();
 }
 
 void SAVEDETAILSET() {
     PrivateProfile profile(WinDir);
+    profile.Hold();
     WriteDetailSettings(PrinterLayout, profile);
+    profile.Flush();
 }

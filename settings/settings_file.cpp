@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 #include "calendar/totaldays.h"
@@ -54,10 +55,15 @@ void ReadDoubles(const ProfileStore& profile, LPCSTR key, LPCSTR defaultText, do
     ScanDoubles(text, fields, count);
 }
 
+// A name that ends in a blank, where it was cut or where a NUL in the file ended it, would
+// lose that blank when stored, since no profile value keeps one, and read differently at the
+// next start: such blanks go at once.
 void ReadFontName(const ProfileStore& profile, LPCSTR key, LPCSTR defaultName, char* name) {
     ProfileText text;
     profile.GetString(pfPrinter, key, defaultName, text);
     std::snprintf(name, FONT_NAME_SIZE, "%.*s", FONT_NAME_SIZE - 1, text);
+    for (size_t end = std::strlen(name); end > 0 && std::strchr(" \t\r\v\f", name[end - 1]); --end)
+        name[end - 1] = '\0';
 }
 
 void WriteUnsigned(ProfileStore& profile, LPCSTR section, LPCSTR key, int16_t value) {

@@ -10,6 +10,7 @@
 #include "platform/gdi/surface.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cwchar>
 
@@ -35,7 +36,11 @@ class Painter {
     // Whether the device point lies inside the clip.
     bool visible(int x, int y) const { return clip_.contains(x + origin_.x, y + origin_.y); }
     // The part of the surface touched so far; empty when nothing was drawn.
-    const RECT& drawn() const { return drawn_; }
+    RECT drawn() const {
+        if (drawnLeft_ >= drawnRight_) return {};
+        return {static_cast<int16_t>(drawnLeft_), static_cast<int16_t>(drawnTop_), static_cast<int16_t>(drawnRight_),
+                static_cast<int16_t>(drawnBottom_)};
+    }
 
     // Applies op(x, y, pixel) -> pixel to left <= x < right of row y (device coordinates);
     // op sees device coordinates and pixels in the surface's format.
@@ -81,8 +86,10 @@ class Painter {
             if (sy >= r.bottom) continue;
             const int from = std::max<int>(sl, r.left), to = std::min<int>(sr, r.right);
             if (from >= to) continue;
-            drawn_ = UnionRects(drawn_, RECT{static_cast<int16_t>(from), static_cast<int16_t>(sy),
-                                             static_cast<int16_t>(to), static_cast<int16_t>(sy + 1)});
+            drawnLeft_ = std::min(drawnLeft_, from);
+            drawnRight_ = std::max(drawnRight_, to);
+            drawnTop_ = std::min(drawnTop_, sy);
+            drawnBottom_ = std::max(drawnBottom_, sy + 1);
             write(sy, from, to);
         }
     }
@@ -93,7 +100,8 @@ class Painter {
     POINT origin_;
     const Region& clip_;
     RECT clipBounds_;
-    RECT drawn_{};
+    // The box of what was drawn, empty (left >= right) until something is.
+    int drawnLeft_ = INT_MAX, drawnTop_ = INT_MAX, drawnRight_ = INT_MIN, drawnBottom_ = INT_MIN;
 };
 
 } // namespace w16

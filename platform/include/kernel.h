@@ -13,6 +13,8 @@
 //   system     GetVersion, GetWinFlags, GetFreeSpace, GetFreeSystemResources, GetHeapSpaces
 //   strings    wsprintf, wvsprintf, lstrcpy, lstrcpyn, lstrcat, lstrlen, lstrcmp, lstrcmpi
 //
+// Extension: HoldProfileWrites.
+//
 // Leaves out: GlobalReAlloc, GlobalHandle, discarding, local heaps, OF_PARSE, OF_DELETE,
 // OF_REOPEN, OF_VERIFY/OF_SEARCH, the PATH search of OpenFile, AnsiUpper/AnsiLower.
 //
@@ -162,6 +164,11 @@ int16_t lstrcmpi(LPCSTR a, LPCSTR b);
 // ---- hooks for the rest of the layer ----
 
 namespace w16 {
+
+// Holds the writes to a profile file in memory, where reads see them at once, until the
+// flush WritePrivateProfileString(NULL, NULL, NULL, fileName): the flush makes them one
+// replacement of the file, so that no reader and no crash ever sees part of them.
+void HoldProfileWrites(LPCSTR fileName);
 
 // Asked by OpenFile(OF_PROMPT) when the file is missing; USER shows its message box.
 // canCancel tells whether OF_CANCEL asked for a Cancel button. Returns true to retry,

@@ -5,6 +5,7 @@
 #include "platform/kernel/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -52,7 +53,9 @@ std::vector<std::string> DataRoots(std::string_view programFolder) {
     return roots;
 }
 
+// The folder itself first: it is there on every call but the first.
 void MakeFolders(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return;
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
         if (slash == std::string::npos) return;

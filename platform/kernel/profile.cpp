@@ -1,17 +1,13 @@
-// The profile functions over ProfileText. A file name without a folder names a file in the
-// Windows directory. The file is read afresh on every call, and every change replaces it
-// atomically; a change that leaves the text as it was does not touch the file.
+// The profile functions over the profile files (profilefiles.h). A file name without a
+// folder names a file in the Windows directory. Every change replaces the file atomically,
+// or waits in memory while the file's writes are held; a change that leaves the text as it
+// was does not touch the file.
 #include "kernel.h"
-#include "platform/kernel/atomicfile.h"
-#include "platform/kernel/host_io.h"
 #include "platform/kernel/paths.h"
-#include "platform/kernel/profiletext.h"
+#include "platform/kernel/profilefiles.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <optional>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -20,38 +16,10 @@ constexpr const char* kWinIni = "WIN.INI";
 std::string ProfilePath(LPCSTR fileName) {
     std::string given = fileName;
     if (!w16::HasFolder(given)) given = w16::WindowsDirectory() + "/" + given;
-    return w16::ResolvePath(given);
+    return w16::ToHostSeparators(given);
 }
 
-// The file's bytes; nothing when it does not exist; an error when it exists but cannot be
-// read, so that a write never replaces a file it could not read.
-w16::Result<std::optional<std::string>> Load(const std::string& path) {
-    int fd = w16::OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
-        return w16::Error{"cannot open " + path};
-    }
-    std::string bytes;
-    bool ok = true;
-    for (char chunk[65536]; ok;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        bytes.append(chunk, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    if (!ok) return w16::Error{"cannot read " + path};
-    return std::optional<std::string>(std::move(bytes));
-}
-
-w16::ProfileText Read(LPCSTR fileName) {
-    auto bytes = Load(ProfilePath(fileName));
-    if (!bytes || !bytes.value()) return w16::ProfileText();
-    return w16::ProfileText(*bytes.value());
-}
+const w16::ProfileText& Read(LPCSTR fileName) { return w16::ProfileFile(ProfilePath(fileName)); }
 
 // A NUL byte in the file ends the value, so the count always matches the string.
 int16_t CopyValue(std::string_view text, LPSTR buffer, int16_t size) {
@@ -95,16 +63,8 @@ UINT ParseProfileInt(std::string_view text) {
     return static_cast<UINT>(negative ? 0u - value : value);
 }
 
-template <class Edit> BOOL Change(LPCSTR fileName, Edit edit) {
-    std::string path = ProfilePath(fileName);
-    auto bytes = Load(path);
-    if (!bytes) return FALSE;
-    const std::optional<std::string>& old = bytes.value();
-    w16::ProfileText text(old ? *old : std::string());
-    edit(text);
-    std::string updated = text.text();
-    if (old ? updated == *old : updated.empty()) return TRUE;
-    return w16::ReplaceFileAtomically(path, updated) ? TRUE : FALSE;
+BOOL Change(LPCSTR fileName, w16::ProfileEdit edit) {
+    return w16::EditProfileFile(ProfilePath(fileName), std::move(edit)) ? TRUE : FALSE;
 }
 
 } // namespace
@@ -112,7 +72,7 @@ template <class Edit> BOOL Change(LPCSTR fileName, Edit edit) {
 int16_t GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                 int16_t size, LPCSTR fileName) {
     if (!fileName) return CopyValue("", buffer, size);
-    w16::ProfileText text = Read(fileName);
+    const w16::ProfileText& text = Read(fileName);
     if (!section) return CopyNames(text.sectionNames(), buffer, size);
     if (!key) return CopyNames(text.keyNames(section), buffer, size);
     if (auto value = text.value(section, key)) return CopyValue(*value, buffer, size);
@@ -130,11 +90,16 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int16_t defaultValue, LPCS
 }
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-    if (!section || !fileName) return FALSE;
-    if (!key) return Change(fileName, [&](w16::ProfileText& t) { t.removeSection(section); });
-    if (!value) return Change(fileName, [&](w16::ProfileText& t) { t.removeKey(section, key); });
+    if (!fileName) return FALSE;
+    if (!section && !key && !value) return w16::FlushProfileFile(ProfilePath(fileName)) ? TRUE : FALSE;
+    if (!section) return FALSE;
+    // The edit may wait for a flush, so it keeps its own copies of the names.
+    std::string s = section;
+    if (!key) return Change(fileName, [s](w16::ProfileText& t) { t.removeSection(s); });
+    std::string k = key;
+    if (!value) return Change(fileName, [s, k](w16::ProfileText& t) { t.removeKey(s, k); });
     if (!w16::ProfileText::CanStore(section, key, value)) return FALSE;
-    return Change(fileName, [&](w16::ProfileText& t) { t.set(section, key, value); });
+    return Change(fileName, [s, k, v = std::string(value)](w16::ProfileText& t) { t.set(s, k, v); });
 }
 
 int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
@@ -149,3 +114,11 @@ UINT GetProfileInt(LPCSTR section, LPCSTR key, int16_t defaultValue) {
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
     return WritePrivateProfileString(section, key, value, kWinIni);
 }
+
+namespace w16 {
+
+void HoldProfileWrites(LPCSTR fileName) {
+    if (fileName) HoldProfileFile(ProfilePath(fileName));
+}
+
+} // namespace w16

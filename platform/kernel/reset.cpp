@@ -1,6 +1,7 @@
 #include "kernel.h"
 #include "platform/kernel/atomicfile.h"
 #include "platform/kernel/internal.h"
+#include "platform/kernel/profilefiles.h"
 
 namespace w16 {
 
@@ -9,6 +10,8 @@ void ResetKernel() {
     ResetMemory();
     ResetModules();
     SetWriteProbe(nullptr);
+    SetUnnamedTemporaryFiles(true);
+    ResetProfileFiles();
 }
 
 } // namespace w16

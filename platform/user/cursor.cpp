@@ -68,8 +68,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     for (const auto& [id, shape] : kSystem) {
         if (id != intResource(name)) continue;
         HCURSOR found = 0;
-        cursors.forEach([&](WORD h, const Cursor& c) {
-            if (!found && c.shape == shape) found = h;
+        cursors.forEach([&, wanted = shape](WORD h, const Cursor& c) {
+            if (!found && c.shape == wanted) found = h;
         });
         return found ? found : cursors.add(std::make_unique<Cursor>(Cursor{shape}));
     }

@@ -149,7 +149,7 @@ TEST_F(ProfileWrite, AFolderOrPipeInTheFilesPlaceIsLeftAlone) {
 TEST_F(ProfileWrite, AnInterruptedWriteLeavesTheOldFileOrTheNew) {
     const std::string before = "; kept\n[S]\nA=old\n";
     const std::string after = "; kept\n[S]\nA=new\n";
-    const WriteStep steps[] = {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Sync,
+    const WriteStep steps[] = {WriteStep::CreateTemporary, WriteStep::Write,  WriteStep::Sync, WriteStep::Name,
                                WriteStep::Close,           WriteStep::Rename, WriteStep::SyncFolder};
     const size_t descriptors = OpenDescriptors();
     for (WriteStep stop : steps) {

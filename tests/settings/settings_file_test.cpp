@@ -126,6 +126,26 @@ TEST(SettingsFile, LongValuesAreCut) {
     EXPECT_EQ(std::string(ReadMainSection(profile).users), std::string(79, 'A'));
 }
 
+// What the exit writes back must read the same at the next start: a cut that ends in
+// blanks loses them at once, since a stored value never ends in one.
+TEST(SettingsFile, AFontNameCutInABlankReadsBackAsStored) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Times New Roman Extra Condensed Bold", "Times New Roman Extra Condensed"},
+        {"Times New Roman Extra Condense  Bold", "Times New Roman Extra Condense"},
+        {"Thirty-one characters of a name and more", "Thirty-one characters of a name"},
+        {"Arial\v", "Arial"},
+    };
+    for (auto [stored, read] : cases) {
+        MemoryProfile profile;
+        profile.Set("Printer", "UsedFont2", stored);
+        const PrinterSection first = ReadPrinterSection(profile);
+        EXPECT_STREQ(first.usedFont[1], read);
+        MemoryProfile next;
+        next.Set("Printer", "UsedFont2", first.usedFont[1]);
+        EXPECT_STREQ(ReadPrinterSection(next).usedFont[1], first.usedFont[1]);
+    }
+}
+
 class WritingAtExit : public testing::Test {
   protected:
     void SetUp() override {

@@ -2,6 +2,7 @@
 // have their backing surfaces, so painting and its tests work; nothing is shown.
 #include "platform/user/host.h"
 
+#include "platform/gdi/screen.h"
 #include "platform/user/dcs.h"
 #include "platform/user/paint.h"
 #include "platform/user/resources/icons.h"
@@ -132,6 +133,8 @@ void w16::UseBackend(Backend* next) {
     if (!next) return;
     SIZE size = next->screenSize();
     d.rect = d.client = {0, 0, size.cx, size.cy};
+    // GetDeviceCaps tells the same screen as GetSystemMetrics.
+    SetDisplaySize(size);
     const auto& tops = d.children;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* w = find(*it);

@@ -110,7 +110,8 @@ bool isMenuKey(WORD vk) { return vk == VK_MENU || vk == VK_F10; }
 void followMenuKey(WORD vk, bool up, bool repeat, HWND target) {
     InputState& s = in();
     if (!up) {
-        if (!(repeat && s.armed.key == vk)) s.armed = isMenuKey(vk) ? MenuKeyPress{vk, topLevelHandle(target)} : MenuKeyPress{};
+        const bool stillHeld = repeat && s.armed.key == vk;
+        if (!stillHeld) s.armed = isMenuKey(vk) ? MenuKeyPress{vk, topLevelHandle(target)} : MenuKeyPress{};
         return;
     }
     if (!isMenuKey(vk)) return;

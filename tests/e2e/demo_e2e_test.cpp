@@ -211,22 +211,7 @@ TEST_F(DemoE2E, ASecondStartRaisesTheFirstAndEndsAtOnce) {
 }
 
 // The demo frame's rectangle as the host has it.
-RECT FrameOnHost() {
-    RECT r{};
-    FILE* out = popen("xdotool search --name '^Layer Demo$' getwindowgeometry --shell", "r");
-    if (!out) return r;
-    int x = 0, y = 0, width = 0, height = 0;
-    char line[128];
-    while (fgets(line, sizeof(line), out)) {
-        std::sscanf(line, "X=%d", &x);
-        std::sscanf(line, "Y=%d", &y);
-        std::sscanf(line, "WIDTH=%d", &width);
-        std::sscanf(line, "HEIGHT=%d", &height);
-    }
-    pclose(out);
-    return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width),
-            static_cast<int16_t>(y + height)};
-}
+RECT FrameOnHost() { return e2e::HostWindowRect("^Layer Demo$").value_or(RECT{}); }
 
 // A press at one point, moved in steps to another and let go there, as a hand drags.
 int Drag(int fromX, int fromY, int toX, int toY) {

@@ -23,8 +23,7 @@ void ProgramSession::SetUp() {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
     std::filesystem::create_directories(folder_ / "config" / "biorhythm");
-    std::ofstream(folder_ / "config" / "biorhythm" / "BIOINFO.INI")
-        << "[Biorhythm]\nSuperUserBirthday=1990,5,10\n";
+    writeSettings("[Biorhythm]\nSuperUserBirthday=1990,5,10\n");
     setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     unsetenv("GDK_SCALE");
@@ -44,17 +43,22 @@ void ProgramSession::TearDown() {
 void ManagedProgramSession::SetUp() {
     ProgramSession::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    startWindowManager();
+    if (IsSkipped() || HasFatalFailure()) return;
+    startProgram();
+}
+
+void ProgramSession::startWindowManager() {
     if (!HaveProgram("openbox")) GTEST_SKIP() << "openbox is not installed (Debian package openbox)";
     manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox"},
                                          (folder_ / "openbox.log").string());
     ASSERT_TRUE(server_->waitForWindowManager(10));
-    startProgram();
 }
 
 void ProgramSession::startProgram() { startProgram({BIORHYTHM_EXECUTABLE}); }
 
 void ProgramSession::startProgram(const std::vector<std::string>& command) {
-    program_ = std::make_unique<Process>(command);
+    program_ = std::make_unique<Process>(command, (folder_ / "stderr").string());
     ASSERT_TRUE(program_->started());
     ASSERT_TRUE(Eventually(10, [&] { return CountColour(server_->screenshot(), kIntellectCurve) > 50; }))
         << "no curve window appeared";
@@ -82,11 +86,25 @@ std::string ProgramSession::Shot(const std::string& name) const {
     return SaveScreenshot(server_->screenshot(), name);
 }
 
-std::string ProgramSession::settingsText() const {
-    std::ifstream file(folder_ / "config" / "biorhythm" / "BIOINFO.INI");
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+} // namespace
+
+std::string ProgramSession::programErrors() const { return FileText(folder_ / "stderr"); }
+
+std::string ProgramSession::settingsText() const {
+    return FileText(folder_ / "config" / "biorhythm" / "BIOINFO.INI");
+}
+
+void ProgramSession::writeSettings(const std::string& text) const {
+    std::ofstream(folder_ / "config" / "biorhythm" / "BIOINFO.INI") << text;
 }
 
 } // namespace e2e

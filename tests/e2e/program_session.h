@@ -18,15 +18,20 @@ class ProgramSession : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Starts openbox and waits until it manages windows; skips when it is not installed.
+    void startWindowManager();
     // Starts the program (the built one, or the given command) and waits for its first
     // curve window.
     void startProgram();
     void startProgram(const std::vector<std::string>& command);
+    // What the program wrote on stderr so far.
+    std::string programErrors() const;
     // One key at a time, with time for the menus to open between them.
     static bool Keys(const std::string& keys);
     // The top of the active MDI child's caption, below the frame's; -1 when there is none.
     int activeChildCaptionTop() const;
     std::string settingsText() const;
+    void writeSettings(const std::string& text) const;
     // Whether a window of exactly this title is shown.
     static bool Shown(const std::string& title);
     // The screen saved under name; the file's path.

@@ -1,6 +1,7 @@
 #include "tests/e2e/xserver.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -84,6 +85,24 @@ std::optional<int> Process::waitForExit(int seconds) {
     });
     if (code) pid_ = -1;
     return code;
+}
+
+std::optional<RECT> HostWindowRect(const std::string& title) {
+    const std::string command = "xdotool search --limit 1 --name '" + title + "' getwindowgeometry --shell 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return std::nullopt;
+    int x = 0, y = 0, width = -1, height = -1;
+    char line[128];
+    while (fgets(line, sizeof(line), out)) {
+        std::sscanf(line, "X=%d", &x);
+        std::sscanf(line, "Y=%d", &y);
+        std::sscanf(line, "WIDTH=%d", &width);
+        std::sscanf(line, "HEIGHT=%d", &height);
+    }
+    pclose(out);
+    if (width < 0 || height < 0) return std::nullopt;
+    return RECT{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width),
+                static_cast<int16_t>(y + height)};
 }
 
 bool Eventually(int seconds, const std::function<bool()>& condition) {

@@ -68,6 +68,10 @@ class Process {
     int pid_ = -1;
 };
 
+// The screen rectangle of the first host window whose title matches the regular expression
+// `title`, as the X server of DISPLAY has it; nullopt when there is none.
+std::optional<RECT> HostWindowRect(const std::string& title);
+
 // Polls `condition` every 50 ms for about `seconds`; true as soon as it holds.
 bool Eventually(int seconds, const std::function<bool()>& condition);
 

@@ -96,9 +96,14 @@ class Glyphs : public HangulTest {
     WinDrawText r;
 };
 
+bool rowIsBlank(const Image& image, int row) {
+    return (image[static_cast<size_t>(2 * row)] | image[static_cast<size_t>(2 * row + 1)]) == 0;
+}
+
 } // namespace
 
-// Drawn by the program's own text drawer, no two of the 2,350 syllables share an image.
+// Drawn by the program's own text drawer, no two of the 2,350 syllables share an image, and
+// none fills all 16 rows: lines 18 pixels apart keep a gap of three rows.
 TEST_F(Glyphs, EveryKsSyllableDrawsDistinctlyInEachSet) {
     ASSERT_EQ(ReadFonts::registerFonts(HANBIO_FNT, RegHangulSet0 | RegHangulSet1 | RegHangulSet2), 3);
     constexpr int Columns = 50, Pitch = 18;
@@ -121,7 +126,10 @@ TEST_F(Glyphs, EveryKsSyllableDrawsDistinctlyInEachSet) {
         std::map<Image, char32_t> seen;
         for (int n = 0; n < count; ++n) {
             const char32_t syllable = ksSyllables()[static_cast<size_t>(n)].unicode;
-            const auto [at, fresh] = seen.emplace(cellAt(sheet, n % Columns * Pitch, n / Columns * Pitch, Black), syllable);
+            const Image cell = cellAt(sheet, n % Columns * Pitch, n / Columns * Pitch, Black);
+            EXPECT_TRUE(rowIsBlank(cell, 0) || rowIsBlank(cell, 15))
+                << Pairings[set].set << ": " << utf8(syllable) << " fills all 16 rows";
+            const auto [at, fresh] = seen.emplace(cell, syllable);
             EXPECT_TRUE(fresh) << Pairings[set].set << ": " << utf8(syllable) << " looks like " << utf8(at->second);
         }
     }

@@ -2,6 +2,7 @@
 // the API and by the mouse on the caption, the frame and the caption buttons.
 #include "tests/user/fixture.h"
 
+#include "platform/gdi/screen.h"
 #include "platform/user/resources/icons.h"
 
 namespace usertest {
@@ -162,6 +163,24 @@ TEST_F(Position, AnIconWithAClassPictureIsDrawnByTheSystem) {
         for (int x = r.left; x < r.right; ++x) differing += pixel(x, y) != px(GetSysColor(COLOR_BACKGROUND));
     EXPECT_GT(differing, 100) << "the picture shows over the desktop";
     EXPECT_LT(differing, 32 * 32) << "its transparent pixels show the desktop";
+}
+
+// A backend with real host windows has no screen surface of its own: the display's
+// capabilities still tell the size of its screen in the program's pixels, as the system
+// metrics and the default placement do, whatever the host's scale.
+TEST_F(Position, TheDisplayAndTheDefaultPlacementFollowTheBackendsScreen) {
+    w16::HeadlessBackend wide{{1280, 800}, GetSysColor(COLOR_BACKGROUND)};
+    w16::SetDisplaySurface(nullptr);
+    w16::UseBackend(&wide);
+    HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetDeviceCaps(display, HORZRES), 1280);
+    EXPECT_EQ(GetDeviceCaps(display, VERTRES), 800);
+    DeleteDC(display);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+    HWND w = CreateWindow("Trace", "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 0, nullptr);
+    expectRect(windowRect(w), 0, 0, 960, 600, "three quarters of the screen");
+    DestroyWindow(w);
+    w16::UseBackend(&backend);
 }
 
 TEST_F(Position, MaximizedThenMinimizedRestoresToMaximized) {

@@ -81,9 +81,13 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
         SDL_Quit();
         return Error{NoDisplayReason(driver)};
     }
+    // As SDL does for the other two, a hang-up that the starter chose to ignore stays ignored.
     struct sigaction hangUp {};
-    hangUp.sa_handler = HangUpAsTerminate;
-    sigaction(SIGHUP, &hangUp, nullptr);
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {
+        hangUp = {};
+        hangUp.sa_handler = HangUpAsTerminate;
+        sigaction(SIGHUP, &hangUp, nullptr);
+    }
     const Uint32 raiseEvent = SDL_RegisterEvents(1);
     if (raiseEvent == static_cast<Uint32>(-1)) {
         SDL_Quit();

@@ -28,15 +28,6 @@ class DateDialogs : public Program {
         GetClientRect(spin, &r);
         Click(spin, r.right / 2, up ? 2 : r.bottom - 3);
     }
-    std::vector<uint32_t> Pixels(HWND hwnd) {
-        RECT r;
-        GetClientRect(hwnd, &r);
-        std::vector<uint32_t> pixels;
-        for (int y = 0; y < r.bottom; ++y)
-            for (int x = 0; x < r.right; ++x)
-                pixels.push_back(ScreenPixel(hwnd, x, y));
-        return pixels;
-    }
     // "Convert to Solar", whose top lies under a group box.
     void Convert() {
         HWND button = GetDlgItem(Dialog("Lunar Birthday"), 10004);

@@ -130,6 +130,13 @@ void retargetWindowDCs(Window& top) {
     }
 }
 
+void keepPaintingDCsDirty(Window& top) {
+    for (const auto& [dc, info] : openDCs()) {
+        if (info.top != top.handle || !info.limit) continue;
+        if (const Window* w = find(info.hwnd)) markDirty(top, clippedVisible(*w, info.whole, info.limit));
+    }
+}
+
 void releaseWindowDCs(HWND hwnd) {
     auto& open = openDCs();
     for (auto it = open.begin(); it != open.end();) {

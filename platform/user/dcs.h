@@ -21,6 +21,9 @@ POINT surfaceOffset(const Window& w, bool wholeWindow);
 // After a top-level window got a new backing surface, or a window in it moved, changed
 // size, stacking or visibility: its open DCs follow their windows.
 void retargetWindowDCs(Window& top);
+// A DC limited to an update region records it as painted only when it opens: a present
+// while it is still open (a message loop inside painting) leaves that area to be shown again.
+void keepPaintingDCsDirty(Window& top);
 void releaseWindowDCs(HWND hwnd);
 void resetWindowDCs();
 

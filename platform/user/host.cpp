@@ -100,6 +100,7 @@ void presentAll() {
         Window* w = find(*it);
         if (b && w->host && w->surface && !w->dirty.isEmpty()) b->present(w->host, *w->surface, w->dirty);
         w->dirty.clear();
+        keepPaintingDCsDirty(*w);
         if (b && w->host && (w->style & WS_VISIBLE) && !w->hostShown) {
             b->showWindow(w->host, true);
             b->raiseWindow(w->host);

@@ -232,6 +232,29 @@ TEST_F(Paint, GetDCDrawsAtOnceWithinTheClientArea) {
     EXPECT_EQ(pixel(0, 0), px(RGB(0, 0, 255)));
 }
 
+TEST_F(Paint, WhatIsPaintedAfterAMessageLoopInsidePaintingStillReachesTheScreen) {
+    HWND w = painter(WS_POPUP, 0, 0, 60, 60, 0, RGB(255, 0, 0));
+    backend.runUntilIdle();
+    handler = [w](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (h != w || m != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        // Shows the window as it is so far, as a dialog box opened while painting does.
+        MSG msg;
+        PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE);
+        HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+        FillRect(dc, &ps.rcPaint, brush);
+        DeleteObject(brush);
+        EndPaint(h, &ps);
+        return 0;
+    };
+    RECT area{10, 10, 30, 30};
+    InvalidateRect(w, &area, FALSE);
+    backend.runUntilIdle();
+    EXPECT_EQ(pixel(20, 20), px(RGB(0, 0, 255)));
+    EXPECT_EQ(pixel(40, 40), px(RGB(255, 0, 0)));
+}
+
 TEST_F(Paint, AHostWindowAppearsOnlyWithItsFirstFramePainted) {
     HWND w = make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
     EXPECT_FALSE(backend.hostVisible(w));

@@ -208,8 +208,9 @@ void SdlBackend::draw(Host& host, const Region& parts) {
     SDL_Surface* target = SDL_GetWindowSurface(host.window);
     if (!host.source || !target || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)) return;
     const Surface& source = *host.source;
-    const bool fresh = target != host.filled || target->w != host.filledSize.x ||
-                       target->h != host.filledSize.y || source.width() != host.frameSize.x ||
+    // SDL may make the new surface where the old one was: a surface not yet marked as ours
+    // is a new one, blank.
+    const bool fresh = target->userdata != &host || source.width() != host.frameSize.x ||
                        source.height() != host.frameSize.y;
     const Region everything(source.rect());
     const bool native = target->format->format == SDL_PIXELFORMAT_RGB888;
@@ -262,18 +263,25 @@ void SdlBackend::draw(Host& host, const Region& parts) {
         }
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    host.filled = target;
-    host.filledSize = {target->w, target->h};
+    target->userdata = &host;
     host.frameSize = {source.width(), source.height()};
     // A window not yet mapped shows nothing: the host exposes it once it is, and that shows all.
-    if (host.visible && !updated.empty())
-        SDL_UpdateWindowSurfaceRects(host.window, updated.data(), static_cast<int>(updated.size()));
+    // Rows written meanwhile already match their frame, so the comparison above would never
+    // send them again: until the host has had them, the whole surface goes.
+    if (!host.visible) {
+        host.unsent = host.unsent || !updated.empty();
+        return;
+    }
+    if (host.unsent)
+        host.unsent = SDL_UpdateWindowSurface(host.window) != 0;
+    else if (!updated.empty())
+        host.unsent = SDL_UpdateWindowSurfaceRects(host.window, updated.data(), static_cast<int>(updated.size())) != 0;
 }
 
 void SdlBackend::redraw(Host& host) {
     SDL_Surface* target = SDL_GetWindowSurface(host.window);
-    if (target && target == host.filled && target->w == host.filledSize.x && target->h == host.filledSize.y) {
-        SDL_UpdateWindowSurface(host.window);
+    if (target && target->userdata == &host) {
+        host.unsent = SDL_UpdateWindowSurface(host.window) != 0;
         return;
     }
     if (host.source) draw(host, Region(host.source->rect()));
@@ -383,8 +391,6 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
     Host* host = find(sdl.windowID);
     if (!host) return false;
     event.window = sdl.windowID;
-    // SDL has dropped the window surface; the next one starts blank.
-    if (sdl.event == SDL_WINDOWEVENT_SIZE_CHANGED) host->filled = nullptr;
     switch (sdl.event) {
     case SDL_WINDOWEVENT_EXPOSED:
         redraw(*host);

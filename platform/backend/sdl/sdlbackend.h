@@ -74,11 +74,12 @@ class SdlBackend final : public Backend {
         bool visible = false;
         // The backing surface last presented, which the window manager keeps in place.
         const Surface* source = nullptr;
-        // The window surface holding it: SDL makes a new, blank one when the size changes.
-        // A frame of a new size replaces the old one everywhere.
-        SDL_Surface* filled = nullptr;
-        SDL_Point filledSize{};
+        // The window surface that holds it carries this Host as its userdata: SDL makes a
+        // new, blank one when the size changes. A frame of a new size replaces the old one
+        // everywhere.
         SDL_Point frameSize{};
+        // Rows written into the window surface that the host has not been sent.
+        bool unsent = false;
     };
 
     SdlBackend(int scale, Uint32 raiseEvent);

@@ -455,7 +455,8 @@ RECT SdlBackend::hostRect(const Host& host) const {
 
 POINT SdlBackend::cursorPos() const {
     int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
+    if (hosts_.empty() || !PointerOnDisplay(hosts_.begin()->second.window, x, y))
+        SDL_GetGlobalMouseState(&x, &y);
     return {Clamp16(FloorDiv(x, scale_)), Clamp16(FloorDiv(y, scale_))};
 }
 

@@ -415,6 +415,10 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         if (FocusGainPending()) return false;
         event.kind = BackendEvent::Kind::FocusLost;
         return true;
+    case SDL_WINDOWEVENT_LEAVE:
+        // A pointer placed outside the window sends no motion to put it back by.
+        keepInsideClip(cursorPos());
+        return false;
     case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
     default: return false;
     }

@@ -1,8 +1,10 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <iterator>
 
 #include "calendar/totaldays.h"
 #include "state/name_tables.h"
@@ -26,6 +28,8 @@ constexpr int16_t DEFAULT_FRAME_COLOR = 8;
 constexpr int16_t DEFAULT_STATE_COLOR = 7;
 constexpr int16_t DEFAULT_PARTNER_MODE = 1;
 constexpr int16_t DEFAULT_PARTNER_COLOR = 13;
+constexpr int16_t DEFAULT_STEP = 30;
+constexpr COLORREF DEFAULT_BIO_COLORS[3] = {0x0000FF, 0x008000, 0xFF0000};
 
 YMD ReadBirthday(const ProfileStore& profile, LPCSTR key, LPCSTR defaultText, YMD defaultDate) {
     ProfileText text;
@@ -202,7 +206,10 @@ MainSection ReadMainSection(const ProfileStore& profile) {
     s.displayDate = profile.GetInt(pfMain, "DisplayDate", 1);
     s.saveInformation = profile.GetInt(pfMain, "SaveInformation", 1);
     ReadShorts(profile, pfMain, "Position", "-32768,-32768,-32768,-32768", s.position, 4);
-    ReadShorts(profile, pfMain, "IncreaseDays", "30,30", s.increaseDays, 2);
+    ProfileText steps;
+    profile.GetString(pfMain, "IncreaseDays", "30,30", steps);
+    s.increaseDays[0] = s.increaseDays[1] = DEFAULT_STEP;
+    ScanSteps(steps, s.increaseDays, 2);
     ReadShorts(profile, pfMain, "UseHangul", "1,1", s.useHangul, 2);
     s.showPartner = profile.GetInt(pfMain, "ShowPartner", 0);
     ProfileText users;
@@ -215,6 +222,7 @@ ColorSection ReadColorSection(const ProfileStore& profile) {
     ColorSection s{};
     ProfileText text;
     profile.GetString(pfColor, "BioColors", "FF,8000,FF0000", text);
+    std::copy(std::begin(DEFAULT_BIO_COLORS), std::end(DEFAULT_BIO_COLORS), s.bioColors);
     ScanColors(text, s.bioColors, 3);
     s.biobkColor = profile.GetInt(pfColor, "BiobkColor", 1);
     s.bioFrameColor = ReadIndex(profile, "BioFrameColor", DEFAULT_FRAME_COLOR, PALETTE_SIZE);

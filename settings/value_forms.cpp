@@ -1,5 +1,7 @@
 #include "settings/value_forms.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +24,30 @@ int16_t ScanList(LPCSTR text, Field* fields, int16_t count, Parse parse) {
         p = end;
     }
     return count;
+}
+
+// Every field is read on its own: one that is no number, or one the caller refuses, keeps
+// its entry, and the fields after it still count. Blanks may lead or trail a number.
+template <class Field, class Parse>
+int16_t ScanEach(LPCSTR text, Field* fields, int16_t count, Parse parse) {
+    LPCSTR p = text;
+    int16_t replaced = 0;
+    for (int16_t i = 0; i < count && *p != '\0'; ++i) {
+        char* end = nullptr;
+        Field value{};
+        const bool accepted = parse(p, &end, value);
+        LPCSTR after = end;
+        while (std::isblank(static_cast<unsigned char>(*after)))
+            ++after;
+        if (end != p && accepted && (*after == ',' || *after == '\0')) {
+            fields[i] = value;
+            ++replaced;
+        }
+        while (*p != ',' && *p != '\0')
+            ++p;
+        if (*p == ',') ++p;
+    }
+    return replaced;
 }
 
 // Appends formatted numbers joined by commas; snprintf cuts what does not fit.
@@ -47,8 +73,18 @@ int16_t ScanShorts(LPCSTR text, int16_t* fields, int16_t count) {
 }
 
 int16_t ScanColors(LPCSTR text, COLORREF* fields, int16_t count) {
-    return ScanList(text, fields, count, [](LPCSTR p, char** end) {
-        return static_cast<COLORREF>(std::strtoul(p, end, 16));
+    return ScanEach(text, fields, count, [](LPCSTR p, char** end, COLORREF& color) {
+        const unsigned long value = std::strtoul(p, end, 16);
+        color = static_cast<COLORREF>(value);
+        return value <= 0xFFFFFFul;
+    });
+}
+
+int16_t ScanSteps(LPCSTR text, int16_t* fields, int16_t count) {
+    return ScanEach(text, fields, count, [](LPCSTR p, char** end, int16_t& step) {
+        const long value = std::strtol(p, end, 10);
+        step = static_cast<int16_t>(value);
+        return value >= 0 && value <= INT16_MAX;
     });
 }
 

@@ -41,7 +41,7 @@ class CurveWindows : public Program {
 
     // A drag on the all-curves window's panel as a hand makes it: the button down, small
     // moves with the screen repainting in between, the button up.
-    std::vector<Step> Drag(int fromX, int toX, int y) {
+    std::vector<Step> Drag(int fromX, int toX, int y, int stride = 3) {
         auto at = [this](int x, int py) { return OnScreen(Panel(Curve("BioCurve")), x, py); };
         std::vector<Step> steps;
         steps.push_back([this, at, fromX] {
@@ -49,7 +49,7 @@ class CurveWindows : public Program {
             backend.mouseDown(p.x, p.y);
         });
         for (int x = fromX; x != toX;) {
-            x = std::abs(toX - x) < 3 ? toX : x + (toX > fromX ? 3 : -3);
+            x = std::abs(toX - x) < stride ? toX : x + (toX > fromX ? stride : -stride);
             steps.push_back([this, at, x, y] {
                 POINT p = at(x, y);
                 backend.mouseMove(p.x, p.y);
@@ -203,6 +203,38 @@ TEST_F(CurveWindows, ClicksOnThePanelSnapTheMarkerToADay) {
     Run(steps);
 }
 
+// Minimized curve windows keep their dated captions as icon titles, longer than the icon
+// spacing: the active icon's whole title lies over its neighbour's.
+TEST_F(CurveWindows, TheActiveIconsWholeTitleShowsOverItsNeighbours) {
+    auto titleOf = [](HWND curve) {
+        for (HWND h = GetWindow(hWndClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            if (GetWindow(h, GW_OWNER) == curve) return h;
+        return HWND(0);
+    };
+    std::vector<Step> steps = {
+        [&] { Menu("avb"); },
+        [&] {
+            ShowWindow(Curve("body"), SW_MINIMIZE);
+            ShowWindow(Curve("BioCurve"), SW_MINIMIZE);
+            Menu("wa");
+        },
+    };
+    for (const char* active : {"BioCurve", "body"}) {
+        const char* other = active[0] == 'B' ? "body" : "BioCurve";
+        steps.push_back([&, active] { SendMessage(hWndClient, WM_MDIACTIVATE, Curve(active), 0); });
+        steps.push_back([&, active, other] {
+            RECT mine, theirs, both;
+            GetWindowRect(titleOf(Curve(active)), &mine);
+            GetWindowRect(titleOf(Curve(other)), &theirs);
+            ASSERT_TRUE(IntersectRect(&both, &mine, &theirs)) << active;
+            // The title's top row is its background, in the active caption's colour.
+            EXPECT_EQ(backend.screen().get(both.left, mine.top), Px(GetSysColor(COLOR_ACTIVECAPTION))) << active;
+            EXPECT_EQ(backend.screen().get(both.right - 1, mine.top), Px(GetSysColor(COLOR_ACTIVECAPTION))) << active;
+        });
+    }
+    Run(steps);
+}
+
 TEST_F(CurveWindows, DraggingTheMarkerFollowsTheCursorOnTheTrack) {
     std::vector<Step> steps = Drag(64, 70, 14);
     steps.push_back([&] {
@@ -230,6 +262,22 @@ TEST_F(CurveWindows, DraggingTheMarkerFollowsTheCursorOnTheTrack) {
         steps.push_back(step);
     // Steps of 3 from 200 reach 389; the one past 390 is ignored.
     steps.push_back([&] { EXPECT_EQ(Ginfo[0].markX, 389) << "the drag stops at the track's end"; });
+    Run(steps);
+}
+
+// Absolute moves a pixel below, then above the track's row, two pixels at a time: each is
+// held on the row and carries the marker, both ways.
+TEST_F(CurveWindows, AbsoluteMovesJustOffTheRowDragTheMarker) {
+    std::vector<Step> steps = Drag(64, 100, 16, 2);
+    steps.insert(steps.end() - 1, [&] {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        EXPECT_EQ(cursor.y, OnScreen(Panel(Curve("BioCurve")), 0, 15).y) << "held on the row";
+    });
+    steps.push_back([&] { EXPECT_EQ(Ginfo[0].markX, 100); });
+    for (Step& step : Drag(100, 60, 14, 2))
+        steps.push_back(step);
+    steps.push_back([&] { EXPECT_EQ(Ginfo[0].markX, 60); });
     Run(steps);
 }
 

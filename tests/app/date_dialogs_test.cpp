@@ -2,6 +2,8 @@
 // Cancel, and a lunar birthday converted with the leap-month question.
 #include "tests/app/program_fixture.h"
 
+#include <vector>
+
 #include "state/birthday_list.h"
 #include "state/globals.h"
 
@@ -119,6 +121,32 @@ TEST_F(DateDialogs, ALunarBirthdayIsConvertedAfterTheLeapQuestion) {
             EXPECT_EQ(Dialog("Birthday"), 0);
             EXPECT_EQ(BirthDay, (YMD{1990, 6, 23}));
         },
+    });
+}
+
+// "Set today" and "Convert to Solar" lie across the bottom edge of their group box: they
+// show as they do when they paint alone, with no line through them.
+TEST_F(DateDialogs, AButtonAcrossAGroupBoxEdgeShowsWhole) {
+    std::vector<uint32_t> shown;
+    auto keep = [&](const char* caption, int id) {
+        HWND button = GetDlgItem(Dialog(caption), static_cast<int16_t>(id));
+        ASSERT_NE(button, 0) << caption;
+        shown = Pixels(button);
+        InvalidateRect(button, nullptr, TRUE);
+    };
+    auto compare = [&](const char* caption, int id) {
+        EXPECT_TRUE(Pixels(GetDlgItem(Dialog(caption), static_cast<int16_t>(id))) == shown) << caption;
+        Press(VK_ESCAPE);
+    };
+    Run({
+        [&] { Press('N', w16::ModAlt); },
+        [&] { keep("New Prediction", 5024); },
+        [&] { compare("New Prediction", 5024); },
+        [&] { Menu("cb"); },
+        [&] { Click(GetDlgItem(Dialog("Birthday"), 10003), 5, 5); },
+        [&] { keep("Lunar Birthday", 10004); },
+        [&] { compare("Lunar Birthday", 10004); },
+        [&] { Press(VK_ESCAPE); },
     });
 }
 

@@ -178,6 +178,16 @@ uint32_t Program::ScreenPixel(HWND hwnd, int x, int y) {
     return backend.screen().get(p.x, p.y);
 }
 
+std::vector<uint32_t> Program::Pixels(HWND hwnd) {
+    RECT area;
+    GetClientRect(hwnd, &area);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < area.bottom; ++y)
+        for (int x = 0; x < area.right; ++x)
+            pixels.push_back(ScreenPixel(hwnd, x, y));
+    return pixels;
+}
+
 bool Program::Shows(HWND hwnd, COLORREF colour) {
     RECT area;
     GetClientRect(hwnd, &area);

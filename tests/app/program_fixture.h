@@ -59,6 +59,8 @@ class Program : public ::testing::Test {
     HWND Screen(HWND curve) const { return GetDlgItem(curve, 10); }
     HWND Panel(HWND curve) const { return GetDlgItem(curve, 11); }
     uint32_t ScreenPixel(HWND hwnd, int x, int y);
+    // Every pixel of hwnd's client area as the screen shows it, row by row.
+    std::vector<uint32_t> Pixels(HWND hwnd);
     // Whether any pixel of hwnd's client area shows this colour.
     bool Shows(HWND hwnd, COLORREF colour);
     std::string PngPath(const std::string& name) const;

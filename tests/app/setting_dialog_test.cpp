@@ -31,15 +31,6 @@ class SettingDialog : public Program {
         GetObject(syspen, sizeof pen, &pen);
         return pen.lopnColor;
     }
-    std::vector<uint32_t> Pixels(HWND hwnd) {
-        RECT area;
-        GetClientRect(hwnd, &area);
-        std::vector<uint32_t> pixels;
-        for (int y = 0; y < area.bottom; ++y)
-            for (int x = 0; x < area.right; ++x)
-                pixels.push_back(ScreenPixel(hwnd, x, y));
-        return pixels;
-    }
     void ExpectLook(const char* title, COLORREF screen, COLORREF frame, COLORREF panel) {
         HWND curve = Curve(title);
         ASSERT_NE(curve, 0) << title;

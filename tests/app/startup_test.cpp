@@ -97,7 +97,7 @@ TEST_F(Program, ADamagedSettingsFileStartsWithTheDefaultsAndKeepsWhatIsSound) {
         },
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "7,0");
+    EXPECT_EQ(IniValue("Biorhythm", "IncreaseDays"), "7,30");
     EXPECT_EQ(IniValue("Color", "BioFrameColor"), "8");
 }
 

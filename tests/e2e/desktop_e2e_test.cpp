@@ -192,6 +192,29 @@ TEST_P(Desktop, AMarkerDragKeepsThePointerOnTheTrackRow) {
     EXPECT_TRUE(onRow(row - 40)) << Pointer().y;
 }
 
+// Absolute moves that land a pixel off the row, as a tablet or a remote desktop sends them,
+// still carry the marker along.
+TEST_P(Desktop, AMarkerDragFollowsAbsoluteMovesOffTheRow) {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    std::optional<POINT> marker;
+    ASSERT_TRUE(e2e::Eventually(5, [&] { return (marker = Marker(server_->screenshot())).has_value(); }))
+        << "no marker found; screenshot: " << shot("marker-none");
+    const POINT start = *marker;
+    ASSERT_TRUE(Mouse({"mousemove", Number(start.x), Number(start.y), "mousedown", "1"}));
+    ASSERT_TRUE(Mouse({"mousemove_relative", "--", "2", "0"}));
+    const POINT held = Pointer();
+    for (int step = 1; step <= 10; ++step)
+        ASSERT_TRUE(Mouse({"mousemove", Number(held.x + 2 * step), Number(held.y + (step % 2 ? -1 : 1))}));
+    EXPECT_TRUE(e2e::Eventually(2, [&] { return Pointer().x == held.x + 20 && Pointer().y == held.y; }))
+        << Pointer().x << "," << Pointer().y;
+    ASSERT_TRUE(Mouse({"mouseup", "1"}));
+    std::optional<POINT> moved;
+    EXPECT_TRUE(e2e::Eventually(2, [&] {
+        moved = Marker(server_->screenshot());
+        return moved && std::abs(moved->x - (held.x + 20)) <= 1; // the button's middle
+    })) << (moved ? moved->x : -1) << " after " << held.x << "; screenshot: " << shot("marker-absolute");
+}
+
 TEST_P(Desktop, AStartOnAnotherDisplayOpensItsOwnWindowThere) {
     ASSERT_NO_FATAL_FAILURE(startProgram());
     std::string why;

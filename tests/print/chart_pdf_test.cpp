@@ -36,7 +36,7 @@ class ChartOnPdf : public ::testing::Test {
         fs::remove_all(root_);
     }
 
-    // Prints the page and renders it; the PNG stays in the build folder for a look.
+    // Prints the page and renders it; the PNG stays in the test build folder for a look.
     RenderedPage Print(const ChartPage& page, HDC dc, const std::string& name) {
         const char document[] = "bio -- Quillon.";
         EXPECT_EQ(Escape(dc, STARTDOC, sizeof document - 1, document, nullptr), 1);
@@ -47,7 +47,7 @@ class ChartOnPdf : public ::testing::Test {
         const fs::path pdf = root_ / "out" / "bio -- Quillon.pdf";
         EXPECT_TRUE(fs::exists(pdf));
         RenderedPage paper = RenderedPage::Render(pdf.string(), 300,
-                                                  (fs::current_path() / (name + ".png")).string());
+                                                  (fs::path(PRINT_TEST_OUTPUT_DIR) / (name + ".png")).string());
         fs::remove(pdf);
         return paper;
     }

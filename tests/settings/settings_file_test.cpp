@@ -118,6 +118,52 @@ TEST(SettingsFile, IndicesOutsideTheirTablesReadAsDefaults) {
     EXPECT_EQ(d.partnerColor, 4);
 }
 
+// Each colour and step that cannot be read, or lies outside what it can be, gets its own
+// default while the sound ones beside it stay.
+TEST(SettingsFile, UnreadableColoursAndStepsFallBackOneByOne) {
+    struct Case {
+        const char* colors;
+        std::vector<COLORREF> read;
+    };
+    for (const Case& c : {
+             Case{"ff,8000,ff0000", {0x0000FF, 0x008000, 0xFF0000}},
+             Case{"123456,654321,ABCDEF", {0x123456, 0x654321, 0xABCDEF}},
+             Case{"zzzzzz,1000000,FF0000", {0x0000FF, 0x008000, 0xFF0000}},
+             Case{"0,zz,00FFFF", {0x000000, 0x008000, 0x00FFFF}},
+             Case{"FFFFFF,-1,12x", {0xFFFFFF, 0x008000, 0xFF0000}},
+             Case{"12", {0x000012, 0x008000, 0xFF0000}},
+             Case{",,C0C0C0", {0x0000FF, 0x008000, 0xC0C0C0}},
+             Case{"", {0x0000FF, 0x008000, 0xFF0000}},
+         }) {
+        MemoryProfile profile;
+        profile.Set("Color", "BioColors", c.colors);
+        const ColorSection s = ReadColorSection(profile);
+        EXPECT_EQ(std::vector<COLORREF>(s.bioColors, s.bioColors + 3), c.read) << c.colors;
+    }
+
+    struct StepCase {
+        const char* steps;
+        int16_t forward, back;
+    };
+    for (const StepCase& c : {
+             StepCase{"12,34", 12, 34},
+             StepCase{"30,30,", 30, 30},
+             StepCase{"0,32767", 0, 32767},
+             StepCase{"-5,99999", 30, 30},
+             StepCase{"7,x", 7, 30},
+             StepCase{"x,7", 30, 7},
+             StepCase{"32768,65535", 30, 30},
+             StepCase{"5", 5, 30},
+             StepCase{"garbage", 30, 30},
+         }) {
+        MemoryProfile profile;
+        profile.Set("Biorhythm", "IncreaseDays", c.steps);
+        const MainSection m = ReadMainSection(profile);
+        EXPECT_EQ(m.increaseDays[0], c.forward) << c.steps;
+        EXPECT_EQ(m.increaseDays[1], c.back) << c.steps;
+    }
+}
+
 TEST(SettingsFile, LongValuesAreCut) {
     MemoryProfile profile;
     profile.Set("Printer", "UsedFont1", "A Font Name Of Exactly Forty Characters!");

@@ -415,6 +415,10 @@ bool SdlBackend::translateWindowEvent(const SDL_WindowEvent& sdl, BackendEvent& 
         if (FocusGainPending()) return false;
         event.kind = BackendEvent::Kind::FocusLost;
         return true;
+    case SDL_WINDOWEVENT_LEAVE:
+        // A pointer placed outside the window sends no motion to put it back by.
+        keepInsideClip(cursorPos());
+        return false;
     case SDL_WINDOWEVENT_CLOSE: event.kind = BackendEvent::Kind::Close; return true;
     default: return false;
     }
@@ -455,7 +459,8 @@ RECT SdlBackend::hostRect(const Host& host) const {
 
 POINT SdlBackend::cursorPos() const {
     int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
+    if (hosts_.empty() || !PointerOnDisplay(hosts_.begin()->second.window, x, y))
+        SDL_GetGlobalMouseState(&x, &y);
     return {Clamp16(FloorDiv(x, scale_)), Clamp16(FloorDiv(y, scale_))};
 }
 

@@ -20,6 +20,17 @@ void KeepAboveOwner(SDL_Window* popup, SDL_Window* owner) {
     XSetTransientForHint(popupInfo.info.x11.display, popupInfo.info.x11.window, ownerInfo.info.x11.window);
 }
 
+bool PointerOnDisplay(SDL_Window* window, int& x, int& y) {
+    SDL_SysWMinfo info;
+    if (!X11Window(window, info)) return false;
+    Display* display = info.info.x11.display;
+    Window root = 0, child = 0;
+    int windowX = 0, windowY = 0;
+    unsigned int buttons = 0;
+    return XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &windowX,
+                         &windowY, &buttons) == True;
+}
+
 void RingBell(SDL_Window* window) {
     SDL_SysWMinfo info;
     if (!X11Window(window, info)) return;

@@ -87,6 +87,26 @@ void paintCheck(HWND hwnd, HDC dc, const RECT& client, const Button& b, bool rad
     drawText(hwnd, dc, rect(client.left + kBoxSize + 4, client.top, client.right, client.bottom), DT_LEFT, b.focused);
 }
 
+// A control placed across the box's edge lies beneath the box, yet shows whole, as where
+// siblings paint after the ones above them: it paints again over the line just drawn.
+void repaintControlsOnEdge(HWND box, const RECT& frame) {
+    RECT client, inside = frame;
+    GetClientRect(box, &client);
+    InflateRect(&inside, -1, -1);
+    for (HWND s = GetWindow(box, GW_HWNDNEXT); s; s = GetWindow(s, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(s)) continue;
+        RECT r;
+        GetWindowRect(s, &r);
+        POINT topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
+        ScreenToClient(box, &topLeft);
+        ScreenToClient(box, &bottomRight);
+        RECT control{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, part;
+        if (!IntersectRect(&part, &control, &client)) continue;
+        IntersectRect(&part, &control, &inside);
+        if (!EqualRect(&part, &control)) InvalidateRect(s, nullptr, FALSE);
+    }
+}
+
 void paintGroup(HWND hwnd, HDC dc, const RECT& client, HBRUSH background) {
     char text[256];
     GetWindowText(hwnd, text, sizeof text);
@@ -94,6 +114,7 @@ void paintGroup(HWND hwnd, HDC dc, const RECT& client, HBRUSH background) {
     GetTextMetrics(dc, &tm);
     RECT frame = rect(client.left, client.top + tm.tmHeight / 2, client.right, client.bottom);
     FrameRect(dc, &frame, user::sysColorBrush(COLOR_WINDOWFRAME));
+    repaintControlsOnEdge(hwnd, frame);
     if (!text[0]) return;
     RECT label = rect(client.left + 8, client.top, client.right - 8, client.top + tm.tmHeight);
     DrawText(dc, text, -1, &label, DT_SINGLELINE | DT_CALCRECT);

@@ -134,6 +134,16 @@ LRESULT maximizedPlacement(user::Window& w, LPARAM lParam) {
     return result;
 }
 
+// The lowest of the client's children that is no icon title.
+HWND lowestChildProper(HWND client) {
+    user::Window* c = user::find(client);
+    HWND lowest = HWND_BOTTOM;
+    if (c)
+        for (HWND h : c->children)
+            if (user::Window* t = user::find(h); t && !t->owner) lowest = h;
+    return lowest;
+}
+
 } // namespace
 
 HWND iconTitleOf(HWND child) {
@@ -165,7 +175,9 @@ void syncIconTitle(HWND child) {
         t->owner = child;
     }
     // Titles stay under the children, so the first child of the client is a child proper.
-    SetWindowPos(title, HWND_BOTTOM, r.left, r.top, static_cast<int16_t>(r.right - r.left),
+    // The active icon's title, shown whole, lies above the other titles it may overlap.
+    HWND after = isActiveChild(child) ? lowestChildProper(w->parent) : HWND_BOTTOM;
+    SetWindowPos(title, after, r.left, r.top, static_cast<int16_t>(r.right - r.left),
                  static_cast<int16_t>(r.bottom - r.top), SWP_NOACTIVATE | SWP_SHOWWINDOW);
     InvalidateRect(title, nullptr, TRUE);
 }

@@ -19,7 +19,8 @@ std::string Read(const char* section, const char* key) {
     return value;
 }
 
-// A name that starts with a NUL lists as an empty one, which must not end the list.
+// The names as the profile calls compare them, blanks around them dropped. A name that
+// starts with a NUL lists as an empty one, which must not end the list.
 std::vector<std::string> DeviceKeys() {
     std::string list(kKeyListBytes, '\0');
     int16_t length = GetProfileString("devices", nullptr, "", list.data(), kKeyListBytes);
@@ -27,6 +28,8 @@ std::vector<std::string> DeviceKeys() {
     for (size_t at = 0; at < static_cast<size_t>(length);) {
         std::string key(list.c_str() + at);
         at += key.size() + 1;
+        key.erase(key.find_last_not_of(" \t\r\v\f") + 1);
+        key.erase(0, key.find_first_not_of(" \t\r\v\f"));
         if (!key.empty()) keys.push_back(std::move(key));
     }
     return keys;

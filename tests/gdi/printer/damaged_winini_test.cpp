@@ -30,6 +30,8 @@ TEST_F(DamagedWinIni, EveryFileIsRepairedAndStaysRepaired) {
         {"no server", std::nullopt},
         {"a default queue", Queues{{{"Office", true}}}},
         {"queues, none default", Queues{{{"Office", false}, {"PDF", false}}}},
+        {"a queue named as the PDF printer",
+         Queues{{{"Office", false}, {"PDF Printer", false}, {"Laser", true}}}},
     };
     std::vector<std::filesystem::path> fixtures;
     for (const auto& entry : std::filesystem::directory_iterator(DAMAGED_WININI))

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "state/name_tables.h"
+
 const DetailValues DEFAULT_DETAIL_VALUES = {
     {2.8, 1.4, 1.8}, {0.62, 0.6, 0.59}, 5, 0.66, 4, 3, 2, {1.6, 2.8, 2.0, 1.2, 1.2},
 };
 
-const char* const FALLBACK_FACES[7] = {"Times New Roman", "Arial",   "MS Serif", "Roman",
-                                       "Courier New",     "Tms Rmn", "Courier"};
+// The fallback faces, positions 0 to 6, are the faces of the program's name table.
+const LPCSTR* const FALLBACK_FACES = UsedText + 3;
 
 BoxGeometry GETPRTVALUE(int16_t ptCX, int16_t ptCY, int16_t pcWidth, int16_t pcHeight) {
     BoxGeometry box{};

@@ -70,8 +70,8 @@ struct FontHeights {
 
 // The slot of the face in the list, -1 when it is not there; exact comparison.
 int16_t GETFONTNUMBER(const FaceList& faces, const char* face);
-// The fallback faces, positions 0 to 6.
-extern const char* const FALLBACK_FACES[7];
+// The fallback faces, positions 0 to 6 (UsedText from its fourth entry on).
+extern const LPCSTR* const FALLBACK_FACES;
 // The height of one font; a face the list lacks becomes the first listed fallback from
 // start on (none listed, or start past the end: unchanged).
 int16_t NEARFONTSIZE(const FaceList& faces, char (&face)[FACE_NAME_SIZE], int16_t start,

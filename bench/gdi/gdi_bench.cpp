@@ -30,7 +30,7 @@ BENCHMARK(FillRect1024x768);
 // The machine's limit for FillRect1024x768: memset over the same bytes, in the same run.
 void MemsetSameBytes(benchmark::State& state) {
     Screen screen;
-    std::vector<uint8_t>& bytes = screen.surface.bytes();
+    w16::ZeroedBytes& bytes = screen.surface.bytes();
     for (auto _ : state) {
         std::memset(bytes.data(), 0x80, bytes.size());
         benchmark::ClobberMemory();

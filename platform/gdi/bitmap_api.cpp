@@ -46,7 +46,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int16_t width, int16_t height) {
 LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits) {
     auto* found = w16::LookupAs<w16::BitmapObject>(bitmap);
     if (!found || !bits) return 0;
-    std::vector<uint8_t>& bytes = found->surface.bytes();
+    w16::ZeroedBytes& bytes = found->surface.bytes();
     const size_t n = std::min<size_t>(count, bytes.size());
     std::memcpy(bytes.data(), bits, n);
     ClearPadding(found->surface);
@@ -56,7 +56,7 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits) {
 LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits) {
     const auto* found = w16::LookupAs<w16::BitmapObject>(bitmap);
     if (!found || !bits || count <= 0) return 0;
-    const std::vector<uint8_t>& bytes = found->surface.bytes();
+    const w16::ZeroedBytes& bytes = found->surface.bytes();
     const size_t n = std::min<size_t>(static_cast<size_t>(count), bytes.size());
     std::memcpy(bits, bytes.data(), n);
     return static_cast<LONG>(n);

@@ -16,7 +16,7 @@ namespace w16 {
 Surface::Surface(int width, int height, Format format)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format),
       stride_(format == Format::Colour ? width_ * 4 : (width_ + 15) / 16 * 2),
-      data_(static_cast<size_t>(stride_) * height_, 0) {}
+      data_(static_cast<size_t>(stride_) * height_) {}
 
 uint32_t Surface::get(int x, int y) const {
     if (!inside(x, y)) return 0;

@@ -11,12 +11,12 @@
 // Left out: palettes and any depth other than 1 and 32 bits.
 #pragma once
 
+#include "platform/gdi/zeroed_bytes.h"
 #include "platform/kernel/result.h"
 #include "wintypes.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace w16 {
 
@@ -48,8 +48,8 @@ class Surface {
     const uint8_t* row(int y) const { return data_.data() + static_cast<size_t>(y) * stride_; }
     uint32_t* colourRow(int y) { return reinterpret_cast<uint32_t*>(row(y)); }
     const uint32_t* colourRow(int y) const { return reinterpret_cast<const uint32_t*>(row(y)); }
-    std::vector<uint8_t>& bytes() { return data_; }
-    const std::vector<uint8_t>& bytes() const { return data_; }
+    ZeroedBytes& bytes() { return data_; }
+    const ZeroedBytes& bytes() const { return data_; }
 
     // Copies `part` of `source`, a surface of the same format, with its top left corner to
     // `at`, row by row; what falls outside either surface is left out.
@@ -67,7 +67,7 @@ class Surface {
     int height_;
     Format format_;
     int stride_;
-    std::vector<uint8_t> data_;
+    ZeroedBytes data_;
 };
 
 } // namespace w16

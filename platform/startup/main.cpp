@@ -76,14 +76,15 @@ int main(int argc, char** argv) {
                      name.c_str());
         return 1;
     }
-    // Fonts are read while the display opens.
-    w16::PrepareFonts();
     auto backend = w16::sdl::SdlBackend::open(w16::sdl::HostScale());
     if (!backend) {
         std::fprintf(stderr, "%s: cannot open the display: %s\n", name.c_str(),
                      backend.error().c_str());
         return 1;
     }
+    // Fonts are read while the program sets up its windows. Not earlier: beside SDL's own
+    // start (which forks) the reading slows the display's opening by more than it saves.
+    w16::PrepareFonts();
 
     const HINSTANCE self = w16::ApplicationInstance();
     HINSTANCE previous = 0;

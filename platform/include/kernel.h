@@ -170,6 +170,12 @@ namespace w16 {
 // replacement of the file, so that no reader and no crash ever sees part of them.
 void HoldProfileWrites(LPCSTR fileName);
 
+// Puts off an update of a profile file that need not hold up the program's start: it runs
+// before the file is next read or written, or at RunDeferredProfileUpdate, whichever comes
+// first. One update waits at a time; deferring another runs the one waiting.
+void DeferProfileUpdate(LPCSTR fileName, std::function<void()> update);
+void RunDeferredProfileUpdate();
+
 // Asked by OpenFile(OF_PROMPT) when the file is missing; USER shows its message box.
 // canCancel tells whether OF_CANCEL asked for a Cancel button. Returns true to retry,
 // false to give up. Without a prompt, OF_PROMPT fails like a plain open.

@@ -23,5 +23,7 @@ std::optional<HeapUsage> ModuleHeapUsage(HMODULE module);
 void ResetFiles();
 void ResetMemory();
 void ResetModules();
+// Drops an update put off by DeferProfileUpdate without running it.
+void ResetDeferredProfileUpdate();
 
 } // namespace w16

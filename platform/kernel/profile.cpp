@@ -1,22 +1,43 @@
 // The profile functions over the profile files (profilefiles.h). A file name without a
 // folder names a file in the Windows directory. Every change replaces the file atomically,
 // or waits in memory while the file's writes are held; a change that leaves the text as it
-// was does not touch the file.
+// was does not touch the file. A deferred update of a file runs before its next use.
 #include "kernel.h"
+#include "platform/kernel/internal.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profilefiles.h"
 
 #include <cstring>
+#include <optional>
+#include <strings.h>
 #include <utility>
 
 namespace {
 
 constexpr const char* kWinIni = "WIN.INI";
 
-std::string ProfilePath(LPCSTR fileName) {
+std::string PathOf(LPCSTR fileName) {
     std::string given = fileName;
     if (!w16::HasFolder(given)) given = w16::WindowsDirectory() + "/" + given;
     return w16::ToHostSeparators(given);
+}
+
+struct DeferredUpdate {
+    std::string path;
+    std::function<void()> update;
+};
+
+std::optional<DeferredUpdate>& Deferred() {
+    static std::optional<DeferredUpdate> deferred;
+    return deferred;
+}
+
+// The path of a profile file about to be used, once the update put off for it has run.
+std::string ProfilePath(LPCSTR fileName) {
+    std::string path = PathOf(fileName);
+    if (Deferred() && strcasecmp(Deferred()->path.c_str(), path.c_str()) == 0)
+        w16::RunDeferredProfileUpdate();
+    return path;
 }
 
 const w16::ProfileText& Read(LPCSTR fileName) { return w16::ProfileFile(ProfilePath(fileName)); }
@@ -120,5 +141,20 @@ namespace w16 {
 void HoldProfileWrites(LPCSTR fileName) {
     if (fileName) HoldProfileFile(ProfilePath(fileName));
 }
+
+void DeferProfileUpdate(LPCSTR fileName, std::function<void()> update) {
+    RunDeferredProfileUpdate();
+    Deferred() = DeferredUpdate{PathOf(fileName), std::move(update)};
+}
+
+void RunDeferredProfileUpdate() {
+    if (!Deferred()) return;
+    // Taken out first: the update itself reads and writes the file.
+    std::function<void()> update = std::move(Deferred()->update);
+    Deferred().reset();
+    update();
+}
+
+void ResetDeferredProfileUpdate() { Deferred().reset(); }
 
 } // namespace w16

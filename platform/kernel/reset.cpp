@@ -11,6 +11,7 @@ void ResetKernel() {
     ResetModules();
     SetWriteProbe(nullptr);
     SetUnnamedTemporaryFiles(true);
+    ResetDeferredProfileUpdate();
     ResetProfileFiles();
 }
 

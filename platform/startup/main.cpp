@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
     w16::StartPrinterUi();
     std::string commandLine = options.commandLine;
     const int16_t result = WINMAIN(self, previous, commandLine.data(), SW_SHOWNORMAL);
+    // A program that ended before it was ever idle still leaves WIN.INI up to date.
+    w16::RunDeferredProfileUpdate();
     w16::UseBackend(nullptr);
     return result;
 }

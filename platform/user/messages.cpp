@@ -1,6 +1,7 @@
 // Messages: SendMessage as a direct call, the posted-message queue, GetMessage and
 // PeekMessage in Windows' order (posted, quit, input, paint), TranslateMessage and
 // DispatchMessage.
+#include "kernel.h"
 #include "platform/user/host.h"
 #include "platform/user/cursor.h"
 #include "platform/user/input.h"
@@ -54,6 +55,13 @@ bool fetch(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
     return found;
 }
 
+// Nothing to do but wait: the frame on the screen is up to date, so work put off to let
+// it show sooner runs now.
+void waitIdle() {
+    RunDeferredProfileUpdate();
+    waitForInput();
+}
+
 } // namespace
 } // namespace w16::user
 
@@ -102,14 +110,14 @@ BOOL PeekMessage(LPMSG msg, HWND hwnd, UINT first, UINT last, UINT remove) {
 
 BOOL GetMessage(LPMSG msg, HWND hwnd, UINT first, UINT last) {
     MSG m{};
-    while (!fetch(m, hwnd, first, last, true)) waitForInput();
+    while (!fetch(m, hwnd, first, last, true)) waitIdle();
     if (msg) *msg = m;
     return m.message != WM_QUIT;
 }
 
 BOOL WaitMessage() {
     MSG m{};
-    while (!fetch(m, 0, 0, 0, false)) waitForInput();
+    while (!fetch(m, 0, 0, 0, false)) waitIdle();
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gdi/printer/printing.h"
 
+#include "kernel.h"
 #include "platform/gdi/dc_hooks.h"
 #include "platform/gdi/printer/pdf_text.h"
 #include "platform/gdi/printer/printer_device.h"
@@ -18,7 +19,9 @@ void StartPrinting() {
                               [kind](const char* device, const char*, const void* initData) {
                                   return CreatePrinterDevice(kind, device, initData);
                               });
-    UpdateProfilePrinters(ListCupsQueues());
+    // Asking CUPS takes a while (and loads libcups): WIN.INI's printers are brought up to
+    // date when something first looks at WIN.INI, or once the program is idle.
+    DeferProfileUpdate("WIN.INI", [] { UpdateProfilePrinters(ListCupsQueues()); });
 }
 
 void ResetPrinting() {

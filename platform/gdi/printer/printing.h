@@ -10,8 +10,8 @@
 
 namespace w16 {
 
-// At the layer's start: registers the drivers with KERNEL and GDI and brings WIN.INI's
-// printers up to date with the CUPS queues.
+// At the layer's start: registers the drivers with KERNEL and GDI and puts off bringing
+// WIN.INI's printers up to date with the CUPS queues (DeferProfileUpdate).
 void StartPrinting();
 
 // Drops the cached faces of printed text; registrations and hooks stay.

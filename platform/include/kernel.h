@@ -174,6 +174,7 @@ void HoldProfileWrites(LPCSTR fileName);
 // before the file is next read or written, or at RunDeferredProfileUpdate, whichever comes
 // first. One update waits at a time; deferring another runs the one waiting.
 void DeferProfileUpdate(LPCSTR fileName, std::function<void()> update);
+bool ProfileUpdateDeferred();
 void RunDeferredProfileUpdate();
 
 // Asked by OpenFile(OF_PROMPT) when the file is missing; USER shows its message box.

@@ -147,6 +147,8 @@ void DeferProfileUpdate(LPCSTR fileName, std::function<void()> update) {
     Deferred() = DeferredUpdate{PathOf(fileName), std::move(update)};
 }
 
+bool ProfileUpdateDeferred() { return Deferred().has_value(); }
+
 void RunDeferredProfileUpdate() {
     if (!Deferred()) return;
     // Taken out first: the update itself reads and writes the file.

@@ -355,11 +355,13 @@ bool takeInput(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
     }
 }
 
-void waitForInput() {
+bool waitForInput(DWORD timeoutMs) {
     Backend* b = backend();
     W16_CHECK(b != nullptr);  // no backend: nothing could ever wake the queue
     BackendEvent e;
-    if (b->waitEvent(e, 1000)) in().lookahead.push_back(std::move(e));
+    if (!b->waitEvent(e, timeoutMs)) return false;
+    in().lookahead.push_back(std::move(e));
+    return true;
 }
 
 bool translateKey(const MSG& msg) {

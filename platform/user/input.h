@@ -8,9 +8,9 @@ namespace w16::user {
 
 // The next input message, converting backend events as they are needed.
 bool takeInput(MSG& out, HWND hwnd, UINT first, UINT last, bool remove);
-// Blocks until the backend has an event (or, without a backend, fails an invariant:
-// nothing could ever arrive).
-void waitForInput();
+// Waits up to timeoutMs for the backend's next event; false when none came. Without a
+// backend it fails an invariant: nothing could ever arrive.
+bool waitForInput(DWORD timeoutMs = 1000);
 // TranslateMessage: WM_CHAR or WM_SYSCHAR for a key message; false for anything else.
 bool translateKey(const MSG& msg);
 

@@ -55,11 +55,16 @@ bool fetch(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
     return found;
 }
 
-// Nothing to do but wait: the frame on the screen is up to date, so work put off to let
-// it show sooner runs now.
+// Nothing to do but wait. Work put off to let the first frame show sooner runs once the
+// host has been quiet for a moment too: when the queue first runs dry, the host's expose of
+// a window just shown may still be on its way, and that frame must not wait for the work.
 void waitIdle() {
-    RunDeferredProfileUpdate();
-    waitForInput();
+    constexpr DWORD kQuietMs = 100;
+    if (!ProfileUpdateDeferred()) {
+        waitForInput();
+        return;
+    }
+    if (!waitForInput(kQuietMs)) RunDeferredProfileUpdate();
 }
 
 } // namespace

@@ -67,6 +67,8 @@ const FaceMapping& Fallback(BYTE pitchAndFamily) {
     return *MappingFor("Arial");
 }
 
+} // namespace
+
 struct FreeType {
     FT_Library library = nullptr;
     FreeType() {
@@ -77,9 +79,12 @@ struct FreeType {
     }
 };
 
-FT_Library Library() {
-    static FreeType freetype;
-    return freetype.library;
+namespace {
+
+// Shared with every font, whose face it must outlive.
+const std::shared_ptr<FreeType>& Library() {
+    static const auto freetype = std::make_shared<FreeType>();
+    return freetype;
 }
 
 // Our own fontconfig configuration, made on first use (or ahead, by PrepareFonts) and freed
@@ -115,11 +120,6 @@ FcConfig* Config() { return TheFontConfig().get(); }
 void PrepareFonts() { TheFontConfig().prepare(); }
 
 namespace {
-
-struct FaceCloser {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
 
 // The file fontconfig picks for a family and style; empty when the family it finds is
 // another one (fontconfig always answers something).
@@ -168,8 +168,15 @@ VerticalMetrics CellAt(FT_Face face, int ppem) {
 // the ones the metric-compatible faces were made to share with the Windows faces.
 constexpr FT_Int32 kHinting = FT_LOAD_TARGET_MONO;
 
-bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
-    if (FT_Load_Glyph(face, GlyphIndexOf(face, ch), kHinting | FT_LOAD_RENDER) != 0) return false;
+// The hinted advance, 0 for a glyph that does not load.
+int AdvanceOf(FT_Face face, BYTE ch) {
+    if (FT_Load_Glyph(face, GlyphIndexOf(face, ch), kHinting) != 0) return 0;
+    return static_cast<int>((face->glyph->advance.x + 32) >> 6);
+}
+
+// The glyph's bits and their place; the advance is left as it is.
+void RenderGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
+    if (FT_Load_Glyph(face, GlyphIndexOf(face, ch), kHinting | FT_LOAD_RENDER) != 0) return;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;
     out.left = slot->bitmap_left;
@@ -177,7 +184,6 @@ bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
     out.width = static_cast<int>(bm.width);
     out.height = static_cast<int>(bm.rows);
     out.pitch = (out.width + 7) / 8;
-    out.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     out.bits.assign(static_cast<size_t>(out.pitch) * out.height, 0);
     for (int y = 0; y < out.height; ++y) {
         const uint8_t* src = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
@@ -186,7 +192,6 @@ bool LoadGlyph(FT_Face face, BYTE ch, GlyphImage& out) {
             if (ink) out.bits[static_cast<size_t>(y) * out.pitch + (x >> 3)] |= RowBitMask(x);
         }
     }
-    return true;
 }
 
 // The face file for a request and the name GetTextFace reports for it.
@@ -268,7 +273,17 @@ int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
 
 } // namespace
 
+void FaceCloser::operator()(FT_Face face) const { FT_Done_Face(face); }
+
 RealFont::~RealFont() = default;
+
+const GlyphImage& RealFont::glyph(BYTE ch) const {
+    if (!rendered_[ch]) {
+        RenderGlyph(face_.get(), ch, glyphs_[ch]);
+        rendered_[ch] = true;
+    }
+    return glyphs_[ch];
+}
 
 int RealFont::width(const char* text, size_t count) const {
     int w = 0;
@@ -277,14 +292,14 @@ int RealFont::width(const char* text, size_t count) const {
 }
 
 Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request, int dpi) {
-    FT_Library library = Library();
-    if (!library) return Error{"FreeType could not start"};
+    const std::shared_ptr<FreeType>& library = Library();
+    if (!library->library) return Error{"FreeType could not start"};
 
     char requested[LF_FACESIZE + 1] = {};
     std::memcpy(requested, request.lfFaceName, LF_FACESIZE);
     const FaceChoice choice = ChooseFace(request, requested);
     FT_Face raw = nullptr;
-    if (choice.file.empty() || FT_New_Face(library, choice.file.c_str(), 0, &raw) != 0)
+    if (choice.file.empty() || FT_New_Face(library->library, choice.file.c_str(), 0, &raw) != 0)
         return Error{"no face can be loaded for \"" + std::string(requested) + "\""};
     FacePtr face(raw);
 
@@ -294,7 +309,7 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     font->widthScale_ = double(xppem) / ppem;
     // Also sets the face to the size the glyphs are loaded at.
     const int average = AverageWidthAt(face.get(), xppem, ppem);
-    for (int ch = 0; ch < 256; ++ch) LoadGlyph(face.get(), static_cast<BYTE>(ch), font->glyphs_[ch]);
+    for (int ch = 0; ch < 256; ++ch) font->glyphs_[ch].advance = AdvanceOf(face.get(), static_cast<BYTE>(ch));
 
     const VerticalMetrics cell = CellAt(face.get(), ppem);
     const double scale = double(ppem) / face->units_per_EM;
@@ -340,6 +355,8 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
     font->faceName_ = choice.faceName;
     font->file_ = choice.file;
     font->pixelSize_ = ppem;
+    font->library_ = library;
+    font->face_ = std::move(face);
     return std::shared_ptr<const RealFont>(std::move(font));
 }
 

@@ -22,11 +22,23 @@
 #include "platform/kernel/result.h"
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <vector>
 
 typedef struct FT_FaceRec_* FT_Face;
+
+namespace w16 {
+
+struct FreeType;
+
+struct FaceCloser {
+    void operator()(FT_Face face) const;
+};
+using FacePtr = std::unique_ptr<FT_FaceRec_, FaceCloser>;
+
+} // namespace w16
 
 namespace w16 {
 
@@ -52,7 +64,8 @@ class RealFont {
     const std::string& file() const { return file_; }
     double pixelSize() const { return pixelSize_; }   // the em, vertically
     double widthScale() const { return widthScale_; } // horizontal stretch for lfWidth
-    const GlyphImage& glyph(BYTE ch) const { return glyphs_[ch]; }
+    // Rendered the first time it is asked for: most fonts draw few of their characters.
+    const GlyphImage& glyph(BYTE ch) const;
     int advance(BYTE ch) const { return glyphs_[ch].advance; }
     int width(const char* text, size_t count) const;
     bool underline() const { return metrics_.tmUnderlined != 0; }
@@ -65,12 +78,15 @@ class RealFont {
   private:
     RealFont() = default;
 
+    std::shared_ptr<const FreeType> library_; // outlives the face
+    FacePtr face_;                            // at the size the glyphs are drawn at
     TEXTMETRIC metrics_{};
     std::string faceName_;
     std::string file_;
     double pixelSize_ = 0;
     double widthScale_ = 1;
-    std::array<GlyphImage, 256> glyphs_;
+    mutable std::array<GlyphImage, 256> glyphs_; // advances from the start, bits when rendered
+    mutable std::bitset<256> rendered_;
     int underlineOffset_ = 0;
     int strikeOffset_ = 0;
     int lineThickness_ = 1;

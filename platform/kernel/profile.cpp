@@ -117,7 +117,7 @@ BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
 
 namespace w16 {
 
-void HoldProfileWrites(LPCSTR fileName) {
+void HoldProfile(LPCSTR fileName) {
     if (fileName) HoldProfileFile(ProfilePath(fileName));
 }
 

@@ -17,10 +17,10 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
+void AddOnce(std::vector<std::string>& names, std::string_view name) {
     for (const auto& known : names)
         if (EqualNoCase(known, name)) return;
-    names.push_back(name);
+    names.emplace_back(name);
 }
 
 } // namespace
@@ -40,30 +40,38 @@ ProfileText::ProfileText(std::string_view bytes) {
 
 ProfileText::Line ProfileText::Parse(std::string raw) {
     Line line;
-    std::string_view text = TrimBlanks(raw);
+    line.raw = std::move(raw);
+    const std::string_view text = TrimBlanks(line.raw);
+    const auto offset = [&](std::string_view part) {
+        return static_cast<uint32_t>(part.data() - line.raw.data());
+    };
     if (!text.empty() && text.front() == '[') {
         size_t close = text.find(']');
         if (close != std::string_view::npos) {
+            const std::string_view name = TrimBlanks(text.substr(1, close - 1));
             line.kind = Kind::Section;
-            line.name = TrimBlanks(text.substr(1, close - 1));
+            line.nameAt = offset(name);
+            line.nameSize = static_cast<uint32_t>(name.size());
         }
     } else if (!text.empty() && text.front() != ';') {
         size_t equals = text.find('=');
         std::string_view key = TrimBlanks(text.substr(0, equals));
         if (equals != std::string_view::npos && !key.empty()) {
+            const std::string_view value = TrimBlanks(text.substr(equals + 1));
             line.kind = Kind::Key;
-            line.name = key;
-            line.value = TrimBlanks(text.substr(equals + 1));
+            line.nameAt = offset(key);
+            line.nameSize = static_cast<uint32_t>(key.size());
+            line.valueAt = offset(value);
+            line.valueSize = static_cast<uint32_t>(value.size());
         }
     }
-    line.raw = std::move(raw);
     return line;
 }
 
 size_t ProfileText::findSection(std::string_view section) const {
     std::string_view wanted = TrimBlanks(section);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && EqualNoCase(lines_[i].name, wanted)) return i;
+        if (lines_[i].kind == Kind::Section && EqualNoCase(lines_[i].name(), wanted)) return i;
     return lines_.size();
 }
 
@@ -76,7 +84,7 @@ size_t ProfileText::sectionEnd(size_t header) const {
 std::vector<std::string> ProfileText::sectionNames() const {
     std::vector<std::string> names;
     for (const auto& line : lines_)
-        if (line.kind == Kind::Section) AddOnce(names, line.name);
+        if (line.kind == Kind::Section) AddOnce(names, line.name());
     return names;
 }
 
@@ -85,18 +93,18 @@ std::vector<std::string> ProfileText::keyNames(std::string_view section) const {
     size_t header = findSection(section);
     if (header == lines_.size()) return names;
     for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-        if (lines_[i].kind == Kind::Key) AddOnce(names, lines_[i].name);
+        if (lines_[i].kind == Kind::Key) AddOnce(names, lines_[i].name());
     return names;
 }
 
-std::optional<std::string> ProfileText::value(std::string_view section,
+std::optional<std::string_view> ProfileText::value(std::string_view section,
                                               std::string_view key) const {
     size_t header = findSection(section);
     if (header == lines_.size()) return std::nullopt;
     std::string_view wanted = TrimBlanks(key);
     for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, wanted))
-            return lines_[i].value;
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), wanted))
+            return lines_[i].value();
     return std::nullopt;
 }
 
@@ -124,8 +132,8 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     }
     size_t end = sectionEnd(header);
     for (size_t i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, key)) {
-            lines_[i] = Parse(lines_[i].name + "=" + std::string(value));
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), key)) {
+            lines_[i] = Parse(std::string(lines_[i].name()) + "=" + std::string(value));
             return;
         }
     }
@@ -141,7 +149,7 @@ void ProfileText::removeKey(std::string_view section, std::string_view key) {
     if (header == lines_.size()) return;
     std::string_view wanted = TrimBlanks(key);
     for (size_t i = sectionEnd(header); i-- > header + 1;)
-        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, wanted))
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), wanted))
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
@@ -155,7 +163,10 @@ void ProfileText::removeSection(std::string_view section) {
 
 std::string ProfileText::text() const {
     std::string out;
-    for (const auto& line : lines_) out += line.raw + eol_;
+    for (const auto& line : lines_) {
+        out += line.raw;
+        out += eol_;
+    }
     return out;
 }
 

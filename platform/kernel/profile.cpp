@@ -13,10 +13,19 @@ namespace {
 
 constexpr const char* kWinIni = "WIN.INI";
 
-std::string ProfilePath(LPCSTR fileName) {
-    std::string given = fileName;
-    if (!w16::HasFolder(given)) given = w16::WindowsDirectory() + "/" + given;
-    return w16::ToHostSeparators(given);
+// Programs name the same file call after call, so the path made for a name with a folder is
+// kept until another name comes. A bare name follows the Windows directory, which may move.
+// Valid until the next call.
+const std::string& ProfilePath(LPCSTR fileName) {
+    static std::string name, path;
+    if (!w16::HasFolder(fileName)) {
+        name.clear();
+        path = w16::ToHostSeparators(w16::WindowsDirectory() + "/" + fileName);
+    } else if (name != fileName) {
+        name = fileName;
+        path = w16::ToHostSeparators(name);
+    }
+    return path;
 }
 
 const w16::ProfileText& Read(LPCSTR fileName) { return w16::ProfileFile(ProfilePath(fileName)); }

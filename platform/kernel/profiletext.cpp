@@ -3,6 +3,7 @@
 #include "platform/kernel/check.h"
 #include "platform/kernel/text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace w16 {
@@ -36,6 +37,13 @@ ProfileText::ProfileText(std::string_view bytes) {
         lines_.push_back(Parse(std::string(raw)));
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
+    indexSections();
+}
+
+void ProfileText::indexSections() {
+    sections_.clear();
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section) sections_.push_back(static_cast<uint32_t>(i));
 }
 
 ProfileText::Line ProfileText::Parse(std::string raw) {
@@ -70,21 +78,19 @@ ProfileText::Line ProfileText::Parse(std::string raw) {
 
 size_t ProfileText::findSection(std::string_view section) const {
     std::string_view wanted = TrimBlanks(section);
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && EqualNoCase(lines_[i].name(), wanted)) return i;
+    for (uint32_t header : sections_)
+        if (EqualNoCase(lines_[header].name(), wanted)) return header;
     return lines_.size();
 }
 
 size_t ProfileText::sectionEnd(size_t header) const {
-    size_t i = header + 1;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
-    return i;
+    auto next = std::upper_bound(sections_.begin(), sections_.end(), header);
+    return next == sections_.end() ? lines_.size() : *next;
 }
 
 std::vector<std::string> ProfileText::sectionNames() const {
     std::vector<std::string> names;
-    for (const auto& line : lines_)
-        if (line.kind == Kind::Section) AddOnce(names, line.name());
+    for (uint32_t header : sections_) AddOnce(names, lines_[header].name());
     return names;
 }
 
@@ -110,7 +116,9 @@ std::optional<std::string_view> ProfileText::value(std::string_view section,
 
 bool ProfileText::CanStore(std::string_view section, std::string_view key,
                            std::string_view value) {
-    auto oneLine = [](std::string_view text) { return text.find_first_of("\r\n") == text.npos; };
+    auto oneLine = [](std::string_view text) {
+        return text.find('\n') == text.npos && text.find('\r') == text.npos;
+    };
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     return oneLine(section) && oneLine(key) && oneLine(value) && !section.empty() &&
@@ -126,6 +134,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     size_t header = findSection(section);
     if (header == lines_.size()) {
         if (!lines_.empty() && !TrimBlanks(lines_.back().raw).empty()) lines_.push_back(Parse(""));
+        sections_.push_back(static_cast<uint32_t>(lines_.size()));
         lines_.push_back(Parse("[" + std::string(section) + "]"));
         lines_.push_back(Parse(std::string(key) + "=" + std::string(value)));
         return;
@@ -142,6 +151,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     while (at > header + 1 && TrimBlanks(lines_[at - 1].raw).empty()) --at;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   Parse(std::string(key) + "=" + std::string(value)));
+    indexSections();
 }
 
 void ProfileText::removeKey(std::string_view section, std::string_view key) {
@@ -151,14 +161,17 @@ void ProfileText::removeKey(std::string_view section, std::string_view key) {
     for (size_t i = sectionEnd(header); i-- > header + 1;)
         if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), wanted))
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    indexSections();
 }
 
 void ProfileText::removeSection(std::string_view section) {
     // Every copy goes, so that no later duplicate surfaces in its place.
     for (size_t header = findSection(section); header != lines_.size();
-         header = findSection(section))
+         header = findSection(section)) {
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
                      lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
+        indexSections();
+    }
 }
 
 std::string ProfileText::text() const {

@@ -52,10 +52,14 @@ class ProfileText {
     static Line Parse(std::string raw);
     // The first header of the section, or lines_.size().
     size_t findSection(std::string_view section) const;
+    // Finds the headers again after lines came or went.
+    void indexSections();
     // One past the last line of the section that starts at header.
     size_t sectionEnd(size_t header) const;
 
     std::vector<Line> lines_;
+    // The lines that are section headers, in order: every lookup starts with a header.
+    std::vector<uint32_t> sections_;
     std::string eol_ = "\n";
 };
 

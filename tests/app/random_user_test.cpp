@@ -51,10 +51,11 @@ class RandomUser : public Program {
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     bool chance(int percent) { return pick(100) < percent; }
 
-    // The visible top-level windows, topmost first.
-    std::vector<HWND> topLevels() const {
+    // The visible children of a window, topmost first: on the desktop the top-level
+    // windows, in a window the controls a user can aim at.
+    static std::vector<HWND> VisibleChildren(HWND parent) {
         std::vector<HWND> windows;
-        for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
             if (IsWindowVisible(w)) windows.push_back(w);
         return windows;
     }
@@ -66,22 +67,14 @@ class RandomUser : public Program {
                 static_cast<int16_t>(r.top + pick(std::max(1, r.bottom - r.top)))};
     }
 
-    // The controls a user can aim at in a window: its visible children.
-    static std::vector<HWND> Controls(HWND hwnd) {
-        std::vector<HWND> controls;
-        for (HWND w = GetWindow(hwnd, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-            if (IsWindowVisible(w)) controls.push_back(w);
-        return controls;
-    }
-
     // Mostly in the active window, where the user looks, half of that on one of its
     // controls, sometimes anywhere.
     POINT target() {
-        std::vector<HWND> windows = topLevels();
+        std::vector<HWND> windows = VisibleChildren(GetDesktopWindow());
         if (windows.empty() || chance(10)) return pointIn(0);
         HWND active = GetActiveWindow();
         if (!active || chance(30)) return pointIn(windows[pick(static_cast<int>(windows.size()))]);
-        std::vector<HWND> controls = Controls(active);
+        std::vector<HWND> controls = VisibleChildren(active);
         return pointIn(controls.empty() || chance(50)
                            ? active
                            : controls[pick(static_cast<int>(controls.size()))]);

@@ -14,8 +14,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <map>
+#include <random>
 
 #include "kernel.h"
 #include "platform/user/resources/resource_data.h"
@@ -273,13 +273,13 @@ TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
         checkSettings();
     }
 
-    std::string unreached;
+    std::string opened, unreached;
+    for (const auto& [path, times] : seen_)
+        opened += (opened.empty() ? "" : ", ") + path + " " + std::to_string(times);
     for (const auto& dialog : ProgramResources().dialogs)
         if (!reached(dialog.name.text)) unreached += std::string(" ") + dialog.name.text;
-    std::printf("random user: %d starts, dialogs seen:", starts);
-    for (const auto& [path, times] : seen_)
-        std::printf(" [%s] %d,", path.c_str(), times);
-    std::printf("; not reached:%s\n", unreached.c_str());
+    std::printf("random user: %d starts; dialogs opened (times): %s; not reached:%s\n", starts,
+                opened.c_str(), unreached.empty() ? " none" : unreached.c_str());
     if (actions >= kLongRun) {
         EXPECT_EQ(unreached, "") << "dialogs a long run never opened";
     }

@@ -242,7 +242,7 @@ class RandomUser : public Program {
     // Steps of an action that waits for the program in between: each runs at the next wait
     // for input, in place of a random action.
     std::deque<std::function<void()>> plan_;
-    std::map<std::string, int> seen_; // how often each dialog opened
+    std::map<std::string, int> seen_; // how often each dialog appeared
 };
 
 TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
@@ -273,13 +273,13 @@ TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
         checkSettings();
     }
 
-    std::string opened, unreached;
+    std::string shown, unreached;
     for (const auto& [path, times] : seen_)
-        opened += (opened.empty() ? "" : ", ") + path + " " + std::to_string(times);
+        shown += (shown.empty() ? "" : ", ") + path + " " + std::to_string(times);
     for (const auto& dialog : ProgramResources().dialogs)
         if (!reached(dialog.name.text)) unreached += std::string(" ") + dialog.name.text;
-    std::printf("random user: %d starts; dialogs opened (times): %s; not reached:%s\n", starts,
-                opened.c_str(), unreached.empty() ? " none" : unreached.c_str());
+    std::printf("random user: %d starts; dialogs shown (times): %s; not reached:%s\n", starts,
+                shown.c_str(), unreached.empty() ? " none" : unreached.c_str());
     if (actions >= kLongRun) {
         EXPECT_EQ(unreached, "") << "dialogs a long run never opened";
     }

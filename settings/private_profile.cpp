@@ -23,7 +23,7 @@ void PrivateProfile::WriteString(LPCSTR section, LPCSTR key, LPCSTR value) {
 }
 
 void PrivateProfile::Hold() {
-    if (path_[0] != '\0') w16::HoldProfileWrites(path_);
+    if (path_[0] != '\0') w16::HoldProfile(path_);
 }
 
 void PrivateProfile::Flush() {

@@ -1,7 +1,7 @@
 // The settings file served by the kernel's profile calls on one path.
 //
 // Implements: PrivateProfile (GetPrivateProfileInt, GetPrivateProfileString,
-// WritePrivateProfileString, HoldProfileWrites and the flush).
+// WritePrivateProfileString, HoldProfile and the flush).
 // Leaves out: nothing of ProfileStore.
 #pragma once
 
@@ -17,8 +17,9 @@ class PrivateProfile : public ProfileStore {
                    ProfileText& value) const override;
     void WriteString(LPCSTR section, LPCSTR key, LPCSTR value) override;
 
-    // The writes between the two reach the file as one replacement at Flush, so that a
-    // kill or another copy's write never leaves part of them.
+    // Between the two, reads see one copy of the file, and the writes reach it as one
+    // replacement at Flush, so that a kill or another copy's write never leaves part of them
+    // and another copy's write never shows in the middle of a reading.
     void Hold();
     void Flush();
 

@@ -28,7 +28,8 @@ void BuildSettingsPath() {
 
 void READPROFILE() {
     BuildSettingsPath();
-    const PrivateProfile profile(WinDir);
+    PrivateProfile profile(WinDir);
+    profile.Hold();
 
     const MainSection m = ReadMainSection(profile);
     State = ShowCommandForState(m.state);
@@ -56,10 +57,14 @@ void READPROFILE() {
     part.curve = c.partnerMode;
     part.color = c.partnerColor;
     Monochrome = c.setMonochrome;
+    profile.Flush();
 }
 
 int16_t READPRINTERINFO() {
-    PrinterLayout = ReadPrinterSection(PrivateProfile(WinDir));
+    PrivateProfile profile(WinDir);
+    profile.Hold();
+    PrinterLayout = ReadPrinterSection(profile);
+    profile.Flush();
     return 1;
 }
 

@@ -13,7 +13,7 @@
 //   system     GetVersion, GetWinFlags, GetFreeSpace, GetFreeSystemResources, GetHeapSpaces
 //   strings    wsprintf, wvsprintf, lstrcpy, lstrcpyn, lstrcat, lstrlen, lstrcmp, lstrcmpi
 //
-// Extension: HoldProfileWrites.
+// Extension: HoldProfile.
 //
 // Leaves out: GlobalReAlloc, GlobalHandle, discarding, local heaps, OF_PARSE, OF_DELETE,
 // OF_REOPEN, OF_VERIFY/OF_SEARCH, the PATH search of OpenFile, AnsiUpper/AnsiLower.
@@ -165,10 +165,11 @@ int16_t lstrcmpi(LPCSTR a, LPCSTR b);
 
 namespace w16 {
 
-// Holds the writes to a profile file in memory, where reads see them at once, until the
-// flush WritePrivateProfileString(NULL, NULL, NULL, fileName): the flush makes them one
-// replacement of the file, so that no reader and no crash ever sees part of them.
-void HoldProfileWrites(LPCSTR fileName);
+// Holds a profile file as it is now until the flush WritePrivateProfileString(NULL, NULL,
+// NULL, fileName). Meanwhile reads see this one copy, however often another program replaces
+// the file, and writes change only the copy; the flush makes them one replacement of the
+// file, so that no reader and no crash ever sees part of them.
+void HoldProfile(LPCSTR fileName);
 
 // Puts off an update of a profile file that need not hold up the program's start: it runs
 // before the file is next read or written, or at RunDeferredProfileUpdate, whichever comes

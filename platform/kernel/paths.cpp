@@ -24,7 +24,8 @@ constexpr const char* ProgramFolder = "biorhythm";
 
 std::string Replace(std::string_view path, char from, char to) {
     std::string out(path);
-    std::replace(out.begin(), out.end(), from, to);
+    for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 1))
+        out[at] = to;
     return out;
 }
 

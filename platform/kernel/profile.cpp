@@ -16,10 +16,19 @@ namespace {
 
 constexpr const char* kWinIni = "WIN.INI";
 
-std::string PathOf(LPCSTR fileName) {
-    std::string given = fileName;
-    if (!w16::HasFolder(given)) given = w16::WindowsDirectory() + "/" + given;
-    return w16::ToHostSeparators(given);
+// Programs name the same file call after call, so the path made for a name with a folder is
+// kept until another name comes. A bare name follows the Windows directory, which may move.
+// Valid until the next call.
+const std::string& PathOf(LPCSTR fileName) {
+    static std::string name, path;
+    if (!w16::HasFolder(fileName)) {
+        name.clear();
+        path = w16::ToHostSeparators(w16::WindowsDirectory() + "/" + fileName);
+    } else if (name != fileName) {
+        name = fileName;
+        path = w16::ToHostSeparators(name);
+    }
+    return path;
 }
 
 struct DeferredUpdate {
@@ -33,11 +42,11 @@ std::optional<DeferredUpdate>& Deferred() {
 }
 
 // The path of a profile file about to be used, once the update put off for it has run.
-std::string ProfilePath(LPCSTR fileName) {
-    std::string path = PathOf(fileName);
-    if (Deferred() && strcasecmp(Deferred()->path.c_str(), path.c_str()) == 0)
+// Valid until the next call.
+const std::string& ProfilePath(LPCSTR fileName) {
+    if (Deferred() && strcasecmp(Deferred()->path.c_str(), PathOf(fileName).c_str()) == 0)
         w16::RunDeferredProfileUpdate();
-    return path;
+    return PathOf(fileName);
 }
 
 const w16::ProfileText& Read(LPCSTR fileName) { return w16::ProfileFile(ProfilePath(fileName)); }
@@ -138,7 +147,7 @@ BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
 
 namespace w16 {
 
-void HoldProfileWrites(LPCSTR fileName) {
+void HoldProfile(LPCSTR fileName) {
     if (fileName) HoldProfileFile(ProfilePath(fileName));
 }
 

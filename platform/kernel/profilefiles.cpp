@@ -200,6 +200,8 @@ Result<Done> FlushProfileFile(const std::string& path) {
     if (held == Held().end()) return Done{};
     HeldFile file = std::move(held->second);
     Held().erase(held);
+    // A hold for reading only ends without touching the folder.
+    if (file.edits.empty()) return Done{};
     return Reported(Commit(path, std::move(file)));
 }
 

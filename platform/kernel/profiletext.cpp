@@ -3,6 +3,7 @@
 #include "platform/kernel/check.h"
 #include "platform/kernel/text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace w16 {
@@ -17,10 +18,10 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
+void AddOnce(std::vector<std::string>& names, std::string_view name) {
     for (const auto& known : names)
         if (EqualNoCase(known, name)) return;
-    names.push_back(name);
+    names.emplace_back(name);
 }
 
 } // namespace
@@ -36,47 +37,60 @@ ProfileText::ProfileText(std::string_view bytes) {
         lines_.push_back(Parse(std::string(raw)));
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
+    indexSections();
+}
+
+void ProfileText::indexSections() {
+    sections_.clear();
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section) sections_.push_back(static_cast<uint32_t>(i));
 }
 
 ProfileText::Line ProfileText::Parse(std::string raw) {
     Line line;
-    std::string_view text = TrimBlanks(raw);
+    line.raw = std::move(raw);
+    const std::string_view text = TrimBlanks(line.raw);
+    const auto offset = [&](std::string_view part) {
+        return static_cast<uint32_t>(part.data() - line.raw.data());
+    };
     if (!text.empty() && text.front() == '[') {
         size_t close = text.find(']');
         if (close != std::string_view::npos) {
+            const std::string_view name = TrimBlanks(text.substr(1, close - 1));
             line.kind = Kind::Section;
-            line.name = TrimBlanks(text.substr(1, close - 1));
+            line.nameAt = offset(name);
+            line.nameSize = static_cast<uint32_t>(name.size());
         }
     } else if (!text.empty() && text.front() != ';') {
         size_t equals = text.find('=');
         std::string_view key = TrimBlanks(text.substr(0, equals));
         if (equals != std::string_view::npos && !key.empty()) {
+            const std::string_view value = TrimBlanks(text.substr(equals + 1));
             line.kind = Kind::Key;
-            line.name = key;
-            line.value = TrimBlanks(text.substr(equals + 1));
+            line.nameAt = offset(key);
+            line.nameSize = static_cast<uint32_t>(key.size());
+            line.valueAt = offset(value);
+            line.valueSize = static_cast<uint32_t>(value.size());
         }
     }
-    line.raw = std::move(raw);
     return line;
 }
 
 size_t ProfileText::findSection(std::string_view section) const {
     std::string_view wanted = TrimBlanks(section);
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && EqualNoCase(lines_[i].name, wanted)) return i;
+    for (uint32_t header : sections_)
+        if (EqualNoCase(lines_[header].name(), wanted)) return header;
     return lines_.size();
 }
 
 size_t ProfileText::sectionEnd(size_t header) const {
-    size_t i = header + 1;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
-    return i;
+    auto next = std::upper_bound(sections_.begin(), sections_.end(), header);
+    return next == sections_.end() ? lines_.size() : *next;
 }
 
 std::vector<std::string> ProfileText::sectionNames() const {
     std::vector<std::string> names;
-    for (const auto& line : lines_)
-        if (line.kind == Kind::Section) AddOnce(names, line.name);
+    for (uint32_t header : sections_) AddOnce(names, lines_[header].name());
     return names;
 }
 
@@ -85,24 +99,26 @@ std::vector<std::string> ProfileText::keyNames(std::string_view section) const {
     size_t header = findSection(section);
     if (header == lines_.size()) return names;
     for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-        if (lines_[i].kind == Kind::Key) AddOnce(names, lines_[i].name);
+        if (lines_[i].kind == Kind::Key) AddOnce(names, lines_[i].name());
     return names;
 }
 
-std::optional<std::string> ProfileText::value(std::string_view section,
+std::optional<std::string_view> ProfileText::value(std::string_view section,
                                               std::string_view key) const {
     size_t header = findSection(section);
     if (header == lines_.size()) return std::nullopt;
     std::string_view wanted = TrimBlanks(key);
     for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
-        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, wanted))
-            return lines_[i].value;
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), wanted))
+            return lines_[i].value();
     return std::nullopt;
 }
 
 bool ProfileText::CanStore(std::string_view section, std::string_view key,
                            std::string_view value) {
-    auto oneLine = [](std::string_view text) { return text.find_first_of("\r\n") == text.npos; };
+    auto oneLine = [](std::string_view text) {
+        return text.find('\n') == text.npos && text.find('\r') == text.npos;
+    };
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     return oneLine(section) && oneLine(key) && oneLine(value) && !section.empty() &&
@@ -118,14 +134,15 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     size_t header = findSection(section);
     if (header == lines_.size()) {
         if (!lines_.empty() && !TrimBlanks(lines_.back().raw).empty()) lines_.push_back(Parse(""));
+        sections_.push_back(static_cast<uint32_t>(lines_.size()));
         lines_.push_back(Parse("[" + std::string(section) + "]"));
         lines_.push_back(Parse(std::string(key) + "=" + std::string(value)));
         return;
     }
     size_t end = sectionEnd(header);
     for (size_t i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, key)) {
-            lines_[i] = Parse(lines_[i].name + "=" + std::string(value));
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), key)) {
+            lines_[i] = Parse(std::string(lines_[i].name()) + "=" + std::string(value));
             return;
         }
     }
@@ -134,6 +151,7 @@ void ProfileText::set(std::string_view section, std::string_view key, std::strin
     while (at > header + 1 && TrimBlanks(lines_[at - 1].raw).empty()) --at;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
                   Parse(std::string(key) + "=" + std::string(value)));
+    indexSections();
 }
 
 void ProfileText::removeKey(std::string_view section, std::string_view key) {
@@ -141,21 +159,27 @@ void ProfileText::removeKey(std::string_view section, std::string_view key) {
     if (header == lines_.size()) return;
     std::string_view wanted = TrimBlanks(key);
     for (size_t i = sectionEnd(header); i-- > header + 1;)
-        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name, wanted))
+        if (lines_[i].kind == Kind::Key && EqualNoCase(lines_[i].name(), wanted))
             lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    indexSections();
 }
 
 void ProfileText::removeSection(std::string_view section) {
     // Every copy goes, so that no later duplicate surfaces in its place.
     for (size_t header = findSection(section); header != lines_.size();
-         header = findSection(section))
+         header = findSection(section)) {
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
                      lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
+        indexSections();
+    }
 }
 
 std::string ProfileText::text() const {
     std::string out;
-    for (const auto& line : lines_) out += line.raw + eol_;
+    for (const auto& line : lines_) {
+        out += line.raw;
+        out += eol_;
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // keys outside any section) is kept as it stands, in order.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ class ProfileText {
     // Each name once, in file order, in the spelling of its first occurrence.
     std::vector<std::string> sectionNames() const;
     std::vector<std::string> keyNames(std::string_view section) const;
-    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Valid until the next change of the text.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // Replaces the first such key, or adds it at the end of the section, making the section
     // at the end of the file if needed. Names and value must make one line that reads back
@@ -35,19 +37,29 @@ class ProfileText {
 
   private:
     enum class Kind { Other, Section, Key };
+    // The name and value are where they lie in the raw line, so that a line is one string
+    // to copy.
     struct Line {
         std::string raw;
         Kind kind = Kind::Other;
-        std::string name;
-        std::string value;
+        uint32_t nameAt = 0, nameSize = 0, valueAt = 0, valueSize = 0;
+
+        std::string_view name() const { return std::string_view(raw).substr(nameAt, nameSize); }
+        std::string_view value() const {
+            return std::string_view(raw).substr(valueAt, valueSize);
+        }
     };
     static Line Parse(std::string raw);
     // The first header of the section, or lines_.size().
     size_t findSection(std::string_view section) const;
+    // Finds the headers again after lines came or went.
+    void indexSections();
     // One past the last line of the section that starts at header.
     size_t sectionEnd(size_t header) const;
 
     std::vector<Line> lines_;
+    // The lines that are section headers, in order: every lookup starts with a header.
+    std::vector<uint32_t> sections_;
     std::string eol_ = "\n";
 };
 

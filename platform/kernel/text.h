@@ -8,8 +8,9 @@ namespace w16 {
 
 // Negative, zero or positive like strcmp, over ASCII-lowered bytes.
 int CompareNoCase(std::string_view a, std::string_view b);
+// Names are mostly spelt alike, which a plain comparison settles at once.
 inline bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+    return a.size() == b.size() && (a == b || CompareNoCase(a, b) == 0);
 }
 
 } // namespace w16

@@ -1,5 +1,7 @@
 #include "platform/testing/desktop.h"
 
+#include "platform/user/dialogs/dialogs.h"
+#include "platform/user/host.h"
 #include "platform/user/util.h"
 #include "platform/user/window.h"
 #include "user.h"
@@ -58,6 +60,16 @@ Result<Done> TestDesktop::saveWindow(HWND hwnd, const std::string& path) {
     RECT r;
     GetWindowRect(hwnd, &r);
     return screen().savePng(path, r);
+}
+
+const res::DialogTemplate* TestDesktop::dialogTemplate(HWND dialog) const {
+    return dialogs::templateOf(dialog);
+}
+
+void TestDesktop::showWindow(HostWindow window, bool visible) {
+    HeadlessBackend::showWindow(window, visible);
+    if (!visible || !shown_) return;
+    if (const user::Window* w = user::windowOfHost(window)) shown_(w->handle);
 }
 
 HostWindow TestDesktop::hostOf(HWND topLevel) const {

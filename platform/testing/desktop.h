@@ -3,13 +3,15 @@
 // Implements: the headless backend with the desktop's system colour, attached to USER for as
 // long as the test wants; windows looked up by class and title; the host records of a
 // top-level window; host requests aimed at a window; the program's queue run until idle; a
-// window saved as PNG.
+// window saved as PNG; each top-level window told as it appears; the template of a dialog.
 //
 // Left out: input in a window's own coordinates (the backend takes screen points).
 #pragma once
 
 #include "platform/backend/headless/headless.h"
+#include "platform/user/resources/resource_data.h"
 
+#include <functional>
 #include <string>
 
 namespace w16 {
@@ -28,6 +30,14 @@ class TestDesktop : public HeadlessBackend {
     HWND findWindow(const char* className, const char* title) const;
     // The window as it shows on the screen (owned and overlapping windows included).
     Result<Done> saveWindow(HWND hwnd, const std::string& path);
+    // The template a dialog was made from; null for any other window.
+    const res::DialogTemplate* dialogTemplate(HWND dialog) const;
+
+    // Called whenever a top-level window appears on the screen, painted, also while the
+    // program is busy and waits for no input: a box that comes and goes within one command
+    // is seen too.
+    void setShownHandler(std::function<void(HWND topLevel)> handler) { shown_ = std::move(handler); }
+    void showWindow(HostWindow window, bool visible) override;
 
     // ---- The host of a top-level window ----
     HostWindow hostOf(HWND topLevel) const;
@@ -47,6 +57,8 @@ class TestDesktop : public HeadlessBackend {
 
   private:
     const Host* hostRecord(HWND topLevel) const { return host(hostOf(topLevel)); }
+
+    std::function<void(HWND)> shown_;
 };
 
 } // namespace w16

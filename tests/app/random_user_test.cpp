@@ -1,26 +1,35 @@
 // A random user: clicks, drags, keys, typed text and menu commands picked through the menu
-// bar by their mnemonics, as many as BIO_RANDOM_USER_ACTIONS asks (a short run by default),
-// from the seed in BIO_RANDOM_USER_SEED or a fresh one, which the test prints so that a
-// failure replays. Whenever the program ends, by the user's doing or at the end of the
-// run, it has gone through its own exit flow and left a whole settings file.
+// bar by their mnemonics, presses on the day markers and now and then the Hangul use
+// switched on, as many as BIO_RANDOM_USER_ACTIONS asks (a short run by default), from the
+// seed in BIO_RANDOM_USER_SEED or a fresh one, which the test prints so that a failure
+// replays. Some starts run on a small screen. Whenever the program ends, by the user's doing
+// or at the end of the run, it has gone through its own exit flow and left a whole settings
+// file. A long run opens every dialog template of the program.
 #include "tests/app/program_fixture.h"
 #include "tests/app/settings_check.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
-#include <set>
 
 #include "kernel.h"
 #include "platform/user/resources/resource_data.h"
 #include "resources/program_resources.h"
 #include "shell/program.h"
+#include "state/curve_windows.h"
 #include "state/registry.h"
 
 namespace apptest {
 namespace {
+
+// From this many actions on, a run that leaves a dialog unopened fails.
+constexpr unsigned long kLongRun = 100000;
+constexpr int kUseHangulBox = 6065; // in the Setting dialog
 
 unsigned long Setting(const char* name, unsigned long otherwise) {
     const char* value = std::getenv(name);
@@ -35,36 +44,40 @@ class RandomUser : public Program {
         setenv("HOME", configHome.c_str(), 1);
         // A stored birthday, so that a start opens curve windows rather than only asking.
         WriteIni("[Biorhythm]\nSuperUserBirthday=1990,05,10\n");
+        // Every dialog counts, even one that comes and goes inside a single action.
+        backend.setShownHandler([this](HWND window) { noteDialog(window); });
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     bool chance(int percent) { return pick(100) < percent; }
 
-    // The visible top-level windows, topmost first.
-    std::vector<HWND> topLevels() const {
+    // The visible children of a window, topmost first: on the desktop the top-level
+    // windows, in a window the controls a user can aim at.
+    static std::vector<HWND> VisibleChildren(HWND parent) {
         std::vector<HWND> windows;
-        for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
             if (IsWindowVisible(w)) windows.push_back(w);
         return windows;
     }
 
     POINT pointIn(HWND hwnd) {
         RECT r;
-        if (hwnd)
-            GetWindowRect(hwnd, &r);
-        else
-            r = {0, 0, 1024, 768};
+        GetWindowRect(hwnd ? hwnd : GetDesktopWindow(), &r);
         return {static_cast<int16_t>(r.left + pick(std::max(1, r.right - r.left))),
                 static_cast<int16_t>(r.top + pick(std::max(1, r.bottom - r.top)))};
     }
 
-    // Mostly in the active window, where the user looks, sometimes anywhere.
+    // Mostly in the active window, where the user looks, half of that on one of its
+    // controls, sometimes anywhere.
     POINT target() {
-        std::vector<HWND> windows = topLevels();
+        std::vector<HWND> windows = VisibleChildren(GetDesktopWindow());
         if (windows.empty() || chance(10)) return pointIn(0);
         HWND active = GetActiveWindow();
-        return pointIn(active && chance(70) ? active
-                                            : windows[pick(static_cast<int>(windows.size()))]);
+        if (!active || chance(30)) return pointIn(windows[pick(static_cast<int>(windows.size()))]);
+        std::vector<HWND> controls = VisibleChildren(active);
+        return pointIn(controls.empty() || chance(50)
+                           ? active
+                           : controls[pick(static_cast<int>(controls.size()))]);
     }
 
     static char Mnemonic(HMENU menu, int position) {
@@ -118,30 +131,89 @@ class RandomUser : public Program {
         backend.typeText(text);
     }
 
+    // A press on the day marker of a curve window, where the user sees it: the right button
+    // asks about the marked day, the left one drags the marker along its track.
+    void markerPress() {
+        std::vector<HWND> markers;
+        for (HWND w = GetWindow(hWndClient, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+            if (HWND marker = GetDlgItem(Panel(w), ID_MARKER); marker && !IsIconic(w))
+                markers.push_back(marker);
+        if (markers.empty()) return key();
+        const POINT p = pointIn(markers[pick(static_cast<int>(markers.size()))]);
+        if (chance(50))
+            backend.click(p.x, p.y, w16::MouseButton::Right);
+        else
+            backend.drag(p, {static_cast<int16_t>(p.x + pick(200) - 100), p.y});
+    }
+
+    // The Hangul use switched on through the Setting dialog, as a user who wants the Korean
+    // texts does: the menu, then, once the dialog is there, its box checked and OK.
+    void switchHangulOn() {
+        Menu("ts");
+        plan_.push_back([this] {
+            HWND setting = GetActiveWindow();
+            if (templateName(setting) != "Setting") return;
+            HWND box = GetDlgItem(setting, kUseHangulBox);
+            if (!SendMessage(box, BM_GETCHECK, 0, 0)) {
+                const POINT p = pointIn(box);
+                backend.click(p.x, p.y);
+            }
+            backend.pressKey(VK_RETURN);
+        });
+    }
+
     void act() {
+        if (!plan_.empty()) {
+            const std::function<void()> step = std::move(plan_.front());
+            plan_.pop_front();
+            return step();
+        }
         const int roll = pick(100);
         const POINT p = target();
         const auto button = chance(85) ? w16::MouseButton::Left : w16::MouseButton::Right;
-        if (roll < 25)
+        if (roll < 24)
             backend.click(p.x, p.y, button);
-        else if (roll < 30)
+        else if (roll < 29)
             backend.doubleClick(p.x, p.y);
-        else if (roll < 40)
+        else if (roll < 38)
             backend.drag(p, target(), button);
+        else if (roll < 40)
+            markerPress();
         else if (roll < 62)
             key();
         else if (roll < 72)
             typeText();
-        else
+        else if (roll < 99)
             menuCommand();
+        else
+            switchHangulOn();
     }
 
-    void noteDialogs() {
-        for (HWND w : topLevels()) {
-            char name[32] = {};
-            GetClassName(w, name, sizeof name);
-            if (std::string(name) == "#32770") seenCaptions_.insert(Text(w));
-        }
+    // The name of the program's template a dialog was made from; "" for any other window.
+    std::string templateName(HWND hwnd) const {
+        const w16::res::DialogTemplate* made = backend.dialogTemplate(hwnd);
+        for (const auto& dialog : ProgramResources().dialogs)
+            if (made && dialog.data == made) return dialog.name.text;
+        return "";
+    }
+
+    // A dialog by its template, after those of the dialogs it was opened from: the same
+    // template opened from two places ("Partner > DayInform", "DayInform") counts twice.
+    std::string dialogPath(HWND hwnd) const {
+        const std::string name = templateName(hwnd);
+        if (name.empty()) return "";
+        const std::string from = dialogPath(GetWindow(hwnd, GW_OWNER));
+        return from.empty() ? name : from + " > " + name;
+    }
+
+    void noteDialog(HWND window) {
+        if (std::string path = dialogPath(window); !path.empty()) ++seen_[path];
+    }
+
+    bool reached(const std::string& name) const {
+        for (const auto& [path, times] : seen_)
+            if (path == name || path.ends_with(" > " + name)) return true;
+        return false;
     }
 
     // Ends the run the way a user would: out of whatever is open, then the frame's Close.
@@ -167,7 +239,10 @@ class RandomUser : public Program {
     std::mt19937 random_;
     unsigned long done_ = 0;
     int finishing_ = 0;
-    std::set<std::string> seenCaptions_;
+    // Steps of an action that waits for the program in between: each runs at the next wait
+    // for input, in place of a random action.
+    std::deque<std::function<void()>> plan_;
+    std::map<std::string, int> seen_; // how often each dialog appeared
 };
 
 TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
@@ -180,13 +255,17 @@ TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
 
     int starts = 0;
     while (done_ < actions || starts == 0) {
-        if (starts++ > 0) Restart();
+        if (starts++ > 0) {
+            // Now and then a small screen, on which the program picks smaller dialogs.
+            backend.resizeScreen(chance(25) ? SIZE{640, 480} : SIZE{1024, 768});
+            Restart();
+        }
         finishing_ = 0;
+        plan_.clear();
         backend.setIdleHandler([&] {
             if (done_ >= actions) return finish();
             ++done_;
             act();
-            noteDialogs();
         });
         WINMAIN(w16::ApplicationInstance(), 0, const_cast<char*>(""), SW_SHOWNORMAL);
         backend.setIdleHandler(nullptr);
@@ -194,18 +273,16 @@ TEST_F(RandomUser, UsesTheProgramAtRandomAndEveryExitLeavesWholeSettings) {
         checkSettings();
     }
 
-    std::vector<std::string> unseen;
+    std::string shown, unreached;
+    for (const auto& [path, times] : seen_)
+        shown += (shown.empty() ? "" : ", ") + path + " " + std::to_string(times);
     for (const auto& dialog : ProgramResources().dialogs)
-        if (dialog.data->caption && *dialog.data->caption &&
-            !seenCaptions_.count(dialog.data->caption))
-            unseen.push_back(dialog.data->caption);
-    std::printf("random user: %d starts, dialogs seen:", starts);
-    for (const auto& caption : seenCaptions_)
-        std::printf(" \"%s\"", caption.c_str());
-    std::printf("; not reached:");
-    for (const auto& caption : unseen)
-        std::printf(" \"%s\"", caption.c_str());
-    std::printf("\n");
+        if (!reached(dialog.name.text)) unreached += std::string(" ") + dialog.name.text;
+    std::printf("random user: %d starts; dialogs shown (times): %s; not reached:%s\n", starts,
+                shown.c_str(), unreached.empty() ? " none" : unreached.c_str());
+    if (actions >= kLongRun) {
+        EXPECT_EQ(unreached, "") << "dialogs a long run never opened";
+    }
 }
 
 } // namespace

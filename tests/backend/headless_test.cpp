@@ -22,7 +22,9 @@ LRESULT CALLBACK Plain(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 class Headless : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { attach(); }
+    // A fresh USER and GDI on the backend, with the class "Plain".
+    void attach() {
         w16::ResetUser();
         w16::ResetGdi();
         w16::UseBackend(&backend);
@@ -111,6 +113,20 @@ TEST_F(Headless, SavesTheScreenAndOneWindowAsPng) {
     EXPECT_GT(std::filesystem::file_size(dir + "/headless_window.png"), 100u);
     std::printf("screenshots: %s/headless_screen.png, %s/headless_window.png\n", dir.c_str(), dir.c_str());
     EXPECT_FALSE(backend.saveWindow(0x7777, dir + "/none.png"));
+}
+
+// Another machine's screen: the next start sees its size, and the screen composes in it.
+TEST_F(Headless, AResizedScreenIsWhatTheNextAttachSees) {
+    backend.resizeScreen({640, 480});
+    attach();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 480);
+    make("Corner", WS_POPUP | WS_VISIBLE, 600, 440, 40, 40);
+    backend.runUntilIdle();
+    const w16::Surface& screen = backend.screen();
+    EXPECT_EQ(screen.width(), 640);
+    EXPECT_EQ(screen.height(), 480);
+    EXPECT_EQ(screen.get(639, 479), px(GetSysColor(COLOR_APPWORKSPACE)));
 }
 
 TEST_F(Headless, TheIdleHandlerDrivesAProgramsOwnLoop) {

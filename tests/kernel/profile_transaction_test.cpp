@@ -20,7 +20,7 @@ constexpr char kFile[] = "BIOINFO.INI";
 
 // About as many keys as the program writes at exit, all with one marker.
 void WriteSettings(char marker) {
-    w16::HoldProfileWrites(kFile);
+    w16::HoldProfile(kFile);
     for (int i = 0; i < 25; ++i) {
         const std::string section = i < 12 ? "Biorhythm" : i < 18 ? "Color" : "Printer";
         const std::string value = std::string(40, marker) + std::to_string(i);
@@ -64,7 +64,7 @@ class ProfileTransaction : public TempConfig {
 TEST_F(ProfileTransaction, HeldWritesAreReadBackAndReachTheDiskAtTheFlushOnly) {
     WriteBytes(file(), "[Biorhythm]\nState=1\n");
     const ino_t before = Inode(file());
-    w16::HoldProfileWrites(kFile);
+    w16::HoldProfile(kFile);
     EXPECT_TRUE(WritePrivateProfileString("Biorhythm", "State", "2", kFile));
     EXPECT_TRUE(WritePrivateProfileString("Color", "BiobkColor", "0", kFile));
     EXPECT_EQ(value("Biorhythm", "State"), "2");
@@ -82,7 +82,7 @@ TEST_F(ProfileTransaction, HeldWritesAreReadBackAndReachTheDiskAtTheFlushOnly) {
 TEST_F(ProfileTransaction, AFlushThatChangesNothingLeavesTheFileAlone) {
     WriteBytes(file(), "[Biorhythm]\nState=1");
     const ino_t before = Inode(file());
-    w16::HoldProfileWrites(kFile);
+    w16::HoldProfile(kFile);
     WritePrivateProfileString("Biorhythm", "State", "1", kFile);
     WritePrivateProfileString("Biorhythm", "Missing", nullptr, kFile);
     EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile));
@@ -92,9 +92,24 @@ TEST_F(ProfileTransaction, AFlushThatChangesNothingLeavesTheFileAlone) {
         << "a flush with nothing held";
 }
 
+// A reading of many keys never sees half of another program's replacement, and its end
+// writes nothing.
+TEST_F(ProfileTransaction, ReadsUnderAHoldSeeOneCopyAndItsEndTouchesNothing) {
+    WriteBytes(file(), "[S]\nA=old\nB=old\n");
+    w16::HoldProfile(kFile);
+    EXPECT_EQ(value("S", "A"), "old");
+    WriteBytes(file().string() + ".new", "[S]\nA=new\nB=new\n");
+    std::filesystem::rename(file().string() + ".new", file());
+    EXPECT_EQ(value("S", "B"), "old");
+    const ino_t replaced = Inode(file());
+    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile));
+    EXPECT_EQ(Inode(file()), replaced);
+    EXPECT_EQ(value("S", "B"), "new") << "after the hold, reads see the file again";
+}
+
 TEST_F(ProfileTransaction, TheFlushKeepsWhatAnotherProgramWroteMeanwhile) {
     WriteBytes(file(), "[Biorhythm]\nState=1\n");
-    w16::HoldProfileWrites(kFile);
+    w16::HoldProfile(kFile);
     WritePrivateProfileString("Biorhythm", "State", "2", kFile);
     WriteBytes(file(), "[Biorhythm]\nState=1\n[Theirs]\nKey=yes\n");
     EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile));
@@ -139,7 +154,7 @@ TEST_F(ProfileTransaction, AFailedWriteIsReportedWithPathAndReasonAndChangesNoth
         return step == WriteStep::Write ? ProbeAction::Fail : ProbeAction::Proceed;
     });
     testing::internal::CaptureStderr();
-    w16::HoldProfileWrites(kFile);
+    w16::HoldProfile(kFile);
     WritePrivateProfileString("S", "A", "new", kFile);
     EXPECT_FALSE(WritePrivateProfileString(nullptr, nullptr, nullptr, kFile));
     const std::string said = testing::internal::GetCapturedStderr();

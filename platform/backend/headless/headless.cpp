@@ -258,6 +258,12 @@ const Surface& HeadlessBackend::screen() {
     return screen_;
 }
 
+void HeadlessBackend::resizeScreen(SIZE screen) {
+    size_ = screen;
+    screen_ = Surface(screen.cx, screen.cy);
+    composed_ = false;
+}
+
 Result<Done> HeadlessBackend::saveScreen(const std::string& path) { return screen().savePng(path); }
 
 const HeadlessBackend::Host* HeadlessBackend::host(HostWindow window) const {

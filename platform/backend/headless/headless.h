@@ -94,6 +94,9 @@ class HeadlessBackend : public Backend {
 
     const Surface& screen();
     Result<Done> saveScreen(const std::string& path);
+    // A screen of another size, as another machine has; USER takes it at its next
+    // UseBackend.
+    void resizeScreen(SIZE screen);
 
     // ---- What the program asked of the host ----
     const std::vector<UINT>& beeps() const { return beeps_; }

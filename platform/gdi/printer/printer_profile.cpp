@@ -84,7 +84,7 @@ bool IsUsableQueueName(const std::string& name) {
 // The update reads what it writes, so its writes are held and reach the file as one change,
 // and only when something changed.
 void UpdateProfilePrinters(const std::optional<std::vector<CupsQueue>>& queues) {
-    HoldProfileWrites(kWinIni);
+    HoldProfile(kWinIni);
     std::vector<CupsQueue> usable;
     if (queues)
         for (const CupsQueue& queue : *queues)

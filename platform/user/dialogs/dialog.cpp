@@ -17,6 +17,7 @@ namespace w16::dialogs {
 namespace {
 
 struct Dialog {
+    const res::DialogTemplate* source = nullptr;
     DLGPROC proc = nullptr;
     HFONT font = 0;         // made from the template's FONT; the dialog deletes it
     BaseUnits units;
@@ -143,9 +144,15 @@ BaseUnits unitsOf(HWND dialog) {
     return d ? d->units : measure(0);
 }
 
+const res::DialogTemplate* templateOf(HWND dialog) {
+    Dialog* d = recordOf(dialog);
+    return d ? d->source : nullptr;
+}
+
 HWND createFromTemplate(const res::DialogTemplate& t, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM param,
                         bool show) {
     auto d = std::make_unique<Dialog>();
+    d->source = &t;
     d->proc = proc;
     d->font = makeFont(t);
     d->units = measure(d->font);

@@ -21,6 +21,8 @@ int16_t runModal(HWND dialog, HWND owner, int16_t dismissal);
 
 // The dialog's base units (from its font); the system font's for anything else.
 BaseUnits unitsOf(HWND dialog);
+// The template a dialog was made from; null for any other window.
+const res::DialogTemplate* templateOf(HWND dialog);
 
 // The control that gets the focus when the dialog is next activated: a hidden dialog
 // cannot take the focus yet.

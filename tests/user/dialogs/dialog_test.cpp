@@ -378,6 +378,26 @@ TEST_F(DialogTest, TheDialogSitsAtItsTemplatePlaceFromTheOwner) {
     }
 }
 
+// What the random-user test counts dialogs by: each window told as it appears, even one gone
+// before the next wait for input, and the template a dialog came from.
+TEST_F(DialogTest, TheTestDesktopTellsEachWindowAsItAppearsAndADialogsTemplate) {
+    pump(); // the owner is up
+    std::vector<HWND> shown;
+    backend.setShownHandler([&](HWND w) { shown.push_back(w); });
+    dialog = CreateDialog(kInstance, "Sample", owner, SampleProc);
+    pump();
+    EXPECT_EQ(shown, std::vector<HWND>{}) << "made hidden";
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    pump();
+    DestroyWindow(dialog);
+    EXPECT_EQ(shown, std::vector<HWND>{dialog});
+    backend.setShownHandler(nullptr);
+
+    dialog = CreateDialog(kInstance, "Sample", owner, SampleProc);
+    EXPECT_EQ(backend.dialogTemplate(dialog), w16::res::FindDialog(kInstance, "Sample"));
+    EXPECT_EQ(backend.dialogTemplate(owner), nullptr);
+}
+
 } // namespace
 } // namespace dialogtest
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace w16::sdl {
 
@@ -51,13 +52,35 @@ int ChooseScale(const char* gdkScale, std::optional<double> dpi) {
     return nearest < 1 ? 1 : nearest > kMaxScale ? kMaxScale : nearest;
 }
 
-int HostScale() {
-    std::optional<double> dpi;
-    if (Display* display = XOpenDisplay(nullptr)) {
-        if (const char* resources = XResourceManagerString(display))
-            dpi = XftDpiFromResources(resources);
-        XCloseDisplay(display);
+namespace {
+
+// The X resources (RESOURCE_MANAGER on the first screen's root window), as xrdb set them.
+// Read over a bare XCB connection: one request, where opening an Xlib display takes several
+// round trips before the program's start can go on.
+std::string XResources() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::string resources;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER,
+                             XCB_ATOM_STRING, 0, 1 << 24);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+            resources.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                             static_cast<size_t>(xcb_get_property_value_length(reply)));
+            std::free(reply);
+        }
     }
+    xcb_disconnect(connection);
+    return resources;
+}
+
+} // namespace
+
+int HostScale() {
+    const std::string resources = XResources();
+    const std::optional<double> dpi =
+        resources.empty() ? std::nullopt : XftDpiFromResources(resources);
     return ChooseScale(std::getenv("GDK_SCALE"), dpi);
 }
 

@@ -12,6 +12,15 @@ namespace {
 
 class Startup : public e2e::ProgramSession {
   protected:
+    // No CUPS server answers there, so the PDF printer is the only one and the default.
+    void SetUp() override {
+        ProgramSession::SetUp();
+        setenv("CUPS_SERVER", (folder_ / "no-cups-here").c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("CUPS_SERVER");
+        ProgramSession::TearDown();
+    }
     std::filesystem::path winIni() const { return folder_ / "config" / "biorhythm" / "WIN.INI"; }
     std::string winIniText() const {
         std::ifstream file(winIni());
@@ -22,8 +31,6 @@ class Startup : public e2e::ProgramSession {
 };
 
 TEST_F(Startup, WinIniPrintersAreRepairedOnceTheFirstWindowShows) {
-    // No CUPS server answers there, so the PDF printer is the only one and the default.
-    setenv("CUPS_SERVER", (folder_ / "no-cups-here").c_str(), 1);
     std::ofstream(winIni()) << "[windows]\ndevice=Gone,CUPS,CUPS:\n[Other]\nKept=1\n";
     startProgram();
     EXPECT_TRUE(e2e::Eventually(10, [&] {
@@ -32,7 +39,6 @@ TEST_F(Startup, WinIniPrintersAreRepairedOnceTheFirstWindowShows) {
     const std::string text = winIniText();
     EXPECT_NE(text.find("device=PDF Printer,PDF,PDF:"), std::string::npos) << text;
     EXPECT_NE(text.find("Kept=1"), std::string::npos) << text;
-    unsetenv("CUPS_SERVER");
 }
 
 } // namespace

@@ -112,8 +112,14 @@ std::string ResolvePath(std::string_view given) {
 }
 
 std::string WindowsDirectory() {
-    std::string folder = ConfigHome() + "/" + ProgramFolder;
-    MakeFolders(folder);
+    // Made once for each configuration folder: every profile call on WIN.INI asks for it.
+    static std::string home, folder;
+    std::string current = ConfigHome();
+    if (current != home) {
+        home = std::move(current);
+        folder = home + "/" + ProgramFolder;
+        MakeFolders(folder);
+    }
     return folder;
 }
 

@@ -22,10 +22,10 @@ void PrivateProfile::WriteString(LPCSTR section, LPCSTR key, LPCSTR value) {
     if (path_[0] != '\0') WritePrivateProfileString(section, key, value, path_);
 }
 
-void PrivateProfile::Hold() {
+PrivateProfile::PrivateProfile(LPCSTR path) : path_(path) {
     if (path_[0] != '\0') w16::HoldProfile(path_);
 }
 
-void PrivateProfile::Flush() {
+PrivateProfile::~PrivateProfile() {
     if (path_[0] != '\0') WritePrivateProfileString(nullptr, nullptr, nullptr, path_);
 }

@@ -29,7 +29,6 @@ void BuildSettingsPath() {
 void READPROFILE() {
     BuildSettingsPath();
     PrivateProfile profile(WinDir);
-    profile.Hold();
 
     const MainSection m = ReadMainSection(profile);
     State = ShowCommandForState(m.state);
@@ -57,14 +56,10 @@ void READPROFILE() {
     part.curve = c.partnerMode;
     part.color = c.partnerColor;
     Monochrome = c.setMonochrome;
-    profile.Flush();
 }
 
 int16_t READPRINTERINFO() {
-    PrivateProfile profile(WinDir);
-    profile.Hold();
-    PrinterLayout = ReadPrinterSection(profile);
-    profile.Flush();
+    PrinterLayout = ReadPrinterSection(PrivateProfile(WinDir));
     return 1;
 }
 
@@ -95,14 +90,10 @@ void WRITEPROFILE() {
     c.setMonochrome = Monochrome;
 
     PrivateProfile profile(WinDir);
-    profile.Hold();
     WriteAtExit(m, c, PrinterLayout, ChangeBirthday != 0, profile);
-    profile.Flush();
 }
 
 void SAVEDETAILSET() {
     PrivateProfile profile(WinDir);
-    profile.Hold();
     WriteDetailSettings(PrinterLayout, profile);
-    profile.Flush();
 }

@@ -38,10 +38,6 @@ struct FaceCloser {
 };
 using FacePtr = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 
-} // namespace w16
-
-namespace w16 {
-
 struct GlyphImage {
     int left = 0;   // from the pen position to the first column
     int top = 0;    // from the baseline up to the first row

@@ -104,7 +104,7 @@ std::vector<std::string> ProfileText::keyNames(std::string_view section) const {
 }
 
 std::optional<std::string_view> ProfileText::value(std::string_view section,
-                                              std::string_view key) const {
+                                                   std::string_view key) const {
     size_t header = findSection(section);
     if (header == lines_.size()) return std::nullopt;
     std::string_view wanted = TrimBlanks(key);

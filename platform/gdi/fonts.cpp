@@ -1,5 +1,6 @@
 #include "platform/gdi/fonts.h"
 
+#include "platform/gdi/font_cache.h"
 #include "platform/gdi/surface.h"
 
 #include <fontconfig/fontconfig.h>
@@ -14,7 +15,6 @@
 #include <map>
 #include <set>
 #include <strings.h>
-#include <tuple>
 
 namespace w16 {
 
@@ -115,9 +115,32 @@ FontConfig& TheFontConfig() {
 
 FcConfig* Config() { return TheFontConfig().get(); }
 
+FontCache& TheFontCache() {
+    static FontCache cache;
+    return cache;
+}
+
 } // namespace
 
-void PrepareFonts() { TheFontConfig().prepare(); }
+void UseFontCache(std::string path) { TheFontCache().open(std::move(path)); }
+
+void PrepareFonts() {
+    if (!TheFontCache().hasFonts()) TheFontConfig().prepare();
+}
+
+bool FontConfigRead() { return TheFontConfig().config || TheFontConfig().loading.valid(); }
+
+bool RecordingStartFonts() { return TheFontCache().recording(); }
+
+void FinishStartFonts() {
+    FontCache& cache = TheFontCache();
+    if (!cache.recording()) return;
+    if (cache.changed())
+        cache.save(Config());
+    else
+        cache.close();
+    TheFontConfig().prepare();
+}
 
 namespace {
 
@@ -203,11 +226,16 @@ struct FaceChoice {
     bool italic = false;
 };
 
-FaceChoice ChooseFace(const LOGFONT& request, const char* requested) {
+// The style asked for; the face is still to be found.
+FaceChoice StyleOf(const LOGFONT& request, const char* requested) {
     FaceChoice choice;
     choice.mapping = MappingFor(requested);
     choice.bold = request.lfWeight >= FW_SEMIBOLD || (choice.mapping && choice.mapping->alwaysBold);
     choice.italic = request.lfItalic != 0;
+    return choice;
+}
+
+void FindFace(FaceChoice& choice, const LOGFONT& request, const char* requested) {
     if (choice.mapping) {
         choice.file = MatchFile(choice.mapping->family, choice.bold, choice.italic, true);
         choice.faceName = choice.mapping->windowsName;
@@ -220,7 +248,6 @@ FaceChoice ChooseFace(const LOGFONT& request, const char* requested) {
         choice.file = MatchFile(fallback.family, choice.bold, choice.italic, false);
         choice.faceName = fallback.windowsName;
     }
-    return choice;
 }
 
 // The em in pixels. lfHeight: negative the character height (the em), positive the whole
@@ -271,6 +298,27 @@ int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
     return xppem;
 }
 
+// What the hinted glyphs measure at an em of ppem.
+FontMeasures Measure(FT_Face face, int ppem, int16_t lfWidth) {
+    FontMeasures measures;
+    measures.horizontalEm = HorizontalEmFor(face, ppem, lfWidth);
+    measures.averageWidth = AverageWidthAt(face, measures.horizontalEm, ppem);
+    for (int ch = 0; ch < 256; ++ch) measures.advances[ch] = AdvanceOf(face, static_cast<BYTE>(ch));
+    return measures;
+}
+
+std::string Lower(const char* text, size_t max) {
+    std::string s(text, strnlen(text, max));
+    for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+FontRequest RequestOf(const LOGFONT& request, int dpi) {
+    return {request.lfHeight,    request.lfWidth,          request.lfWeight >= FW_SEMIBOLD,
+            request.lfItalic != 0, request.lfUnderline != 0, request.lfStrikeOut != 0,
+            request.lfPitchAndFamily, dpi, Lower(request.lfFaceName, LF_FACESIZE)};
+}
+
 } // namespace
 
 void FaceCloser::operator()(FT_Face face) const { FT_Done_Face(face); }
@@ -297,19 +345,35 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
 
     char requested[LF_FACESIZE + 1] = {};
     std::memcpy(requested, request.lfFaceName, LF_FACESIZE);
-    const FaceChoice choice = ChooseFace(request, requested);
+    const FontRequest key = RequestOf(request, dpi);
+    FontCache& cache = TheFontCache();
+    const FontMeasures* cached = cache.find(key);
+    FaceChoice choice = StyleOf(request, requested);
+    if (cached) {
+        choice.file = cached->file;
+        choice.faceName = cached->faceName;
+    } else {
+        FindFace(choice, request, requested);
+    }
+    // Taken before the face is read: a change made while it is measured shows next time.
+    const std::string fileStamp = cached ? cached->fileStamp : StampOf(choice.file);
     FT_Face raw = nullptr;
     if (choice.file.empty() || FT_New_Face(library->library, choice.file.c_str(), 0, &raw) != 0)
         return Error{"no face can be loaded for \"" + std::string(requested) + "\""};
     FacePtr face(raw);
 
     const int ppem = EmFor(face.get(), request.lfHeight, dpi);
-    const int xppem = HorizontalEmFor(face.get(), ppem, request.lfWidth);
+    FontMeasures measures = cached ? *cached : Measure(face.get(), ppem, request.lfWidth);
+    measures.file = choice.file;
+    measures.faceName = choice.faceName;
+    measures.fileStamp = fileStamp;
+    cache.keep(key, measures);
+    // The size the glyphs are loaded at.
+    FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(measures.horizontalEm), static_cast<FT_UInt>(ppem));
     auto font = std::shared_ptr<RealFont>(new RealFont());
-    font->widthScale_ = double(xppem) / ppem;
-    // Also sets the face to the size the glyphs are loaded at.
-    const int average = AverageWidthAt(face.get(), xppem, ppem);
-    for (int ch = 0; ch < 256; ++ch) font->glyphs_[ch].advance = AdvanceOf(face.get(), static_cast<BYTE>(ch));
+    font->widthScale_ = double(measures.horizontalEm) / ppem;
+    const int average = measures.averageWidth;
+    for (int ch = 0; ch < 256; ++ch) font->glyphs_[ch].advance = measures.advances[ch];
 
     const VerticalMetrics cell = CellAt(face.get(), ppem);
     const double scale = double(ppem) / face->units_per_EM;
@@ -362,25 +426,15 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
 
 namespace {
 
-using FontKey = std::tuple<int, int, int, int, int, int, int, std::string, int>;
-
-std::map<FontKey, std::shared_ptr<const RealFont>>& Cache() {
-    static std::map<FontKey, std::shared_ptr<const RealFont>> cache;
+std::map<FontRequest, std::shared_ptr<const RealFont>>& Cache() {
+    static std::map<FontRequest, std::shared_ptr<const RealFont>> cache;
     return cache;
-}
-
-std::string Lower(const char* text, size_t max) {
-    std::string s(text, strnlen(text, max));
-    for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 } // namespace
 
 std::shared_ptr<const RealFont> FontFor(const LOGFONT& request, int dpi) {
-    const FontKey key{request.lfHeight,    request.lfWidth,     request.lfWeight >= FW_SEMIBOLD,
-                      request.lfItalic != 0, request.lfUnderline != 0, request.lfStrikeOut != 0,
-                      request.lfPitchAndFamily, Lower(request.lfFaceName, LF_FACESIZE), dpi};
+    const FontRequest key = RequestOf(request, dpi);
     auto& cache = Cache();
     if (auto found = cache.find(key); found != cache.end()) return found->second;
     auto made = RealFont::Realise(request, dpi);
@@ -434,6 +488,7 @@ int16_t EnumFontType(const std::string& face) {
 
 void ResetFonts() {
     Cache().clear();
+    TheFontCache() = FontCache();
     TheFontConfig().release();
 }
 

@@ -88,9 +88,20 @@ class RealFont {
     int lineThickness_ = 1;
 };
 
+// The font cache file a program keeps its start's fonts in (see font_cache.h); without
+// one, as in tests, every font is found through fontconfig.
+void UseFontCache(std::string path);
 // Starts reading fontconfig's configuration and font list on a thread of its own, so that
-// a program starting up has it by the time it first measures text (the first use waits).
+// a program starting up has it by the time it first measures text (the first use waits);
+// not while the font cache has the start's fonts.
 void PrepareFonts();
+// Whether fontconfig's configuration has been read, or is being read.
+bool FontConfigRead();
+// Until the start's first quiet moment, the fonts realised are the start's own.
+bool RecordingStartFonts();
+// At that moment: the cache keeps them for the next start, and fontconfig's configuration
+// is read ahead for the fonts still to come.
+void FinishStartFonts();
 
 // Windows-1252 for 0x80-0x9F (0 where it has no character); the other bytes are Latin-1.
 char32_t UnicodeOf(BYTE ch);

@@ -37,4 +37,15 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+Result<std::string> ReadAll(int fd, const std::string& path) {
+    std::string bytes;
+    for (char chunk[65536];;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Error{"cannot read " + path};
+        if (n == 0) return bytes;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+}
+
 } // namespace w16

@@ -85,11 +85,25 @@ std::string HomeDirectory() {
     return "/";
 }
 
-std::string ConfigHome() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base = config && config[0] == '/' ? config : HomeDirectory() + "/.config";
+namespace {
+
+// An XDG base folder: the variable when it is absolute (a relative one is invalid), else
+// the default under the home folder.
+std::string BaseFolder(const char* variable, const char* underHome) {
+    const char* set = std::getenv(variable);
+    std::string base = set && set[0] == '/' ? set : HomeDirectory() + underHome;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     return base;
+}
+
+} // namespace
+
+std::string ConfigHome() { return BaseFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string CacheDirectory() {
+    std::string folder = BaseFolder("XDG_CACHE_HOME", "/.cache") + "/" + ProgramFolder;
+    MakeFolders(folder);
+    return folder;
 }
 
 bool HasFolder(std::string_view given) { return given.find_first_of("\\/") != std::string_view::npos; }

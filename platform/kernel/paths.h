@@ -30,6 +30,8 @@ std::string HomeDirectory();
 std::string ConfigHome();
 
 std::string WindowsDirectory(); // host form, created if missing
+// $XDG_CACHE_HOME/biorhythm (default ~/.cache/biorhythm), host form, created if missing.
+std::string CacheDirectory();
 std::string SystemDirectory();  // host form
 // The system directory for an executable in programFolder.
 std::string SystemDirectoryOf(std::string_view programFolder);

@@ -81,17 +81,6 @@ bool Before(timespec a, timespec b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-Result<std::string> ReadAll(int fd, const std::string& path) {
-    std::string bytes;
-    for (char chunk[65536];;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Error{"cannot read " + path};
-        if (n == 0) return bytes;
-        bytes.append(chunk, static_cast<size_t>(n));
-    }
-}
-
 // Where the file is, and its status; false with errno set when there is none.
 bool Locate(const std::string& path, std::string& found, struct stat& info) {
     found = path;

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Fonts are read while the program sets up its windows. Not earlier: beside SDL's own
-    // start (which forks) the reading slows the display's opening by more than it saves.
+    // start the reading slows the display's opening by more than it saves.
+    w16::UseFontCache(w16::CacheDirectory() + "/fonts");
     w16::PrepareFonts();
 
     const HINSTANCE self = w16::ApplicationInstance();

@@ -2,6 +2,7 @@
 // PeekMessage in Windows' order (posted, quit, input, paint), TranslateMessage and
 // DispatchMessage.
 #include "kernel.h"
+#include "platform/gdi/fonts.h"
 #include "platform/user/host.h"
 #include "platform/user/cursor.h"
 #include "platform/user/input.h"
@@ -55,16 +56,19 @@ bool fetch(MSG& out, HWND hwnd, UINT first, UINT last, bool remove) {
     return found;
 }
 
-// Nothing to do but wait. Work put off to let the first frame show sooner runs once the
-// host has been quiet for a moment too: when the queue first runs dry, the host's expose of
-// a window just shown may still be on its way, and that frame must not wait for the work.
+// Nothing to do but wait. Work put off to let the first frame show sooner, and the end of
+// the start's fonts, come once the host has been quiet for a moment too: when the queue
+// first runs dry, the host's expose of a window just shown may still be on its way, and
+// that frame must not wait for the work.
 void waitIdle() {
     constexpr DWORD kQuietMs = 100;
-    if (!ProfileUpdateDeferred()) {
+    if (!ProfileUpdateDeferred() && !RecordingStartFonts()) {
         waitForInput();
         return;
     }
-    if (!waitForInput(kQuietMs)) RunDeferredProfileUpdate();
+    if (waitForInput(kQuietMs)) return;
+    RunDeferredProfileUpdate();
+    FinishStartFonts();
 }
 
 } // namespace

@@ -23,7 +23,8 @@ constexpr int kFrameCaptionX = 150, kFrameCaptionY = 43;
 // Everything the demo draws lies inside this logical area.
 constexpr int kDemoWidth = 640, kDemoHeight = 450;
 
-// Each test has its own runtime folder, so demos of parallel tests never meet.
+// Each test has its own runtime folder, so demos of parallel tests never meet, and keeps
+// its font cache there.
 class DemoRuntime : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -31,6 +32,7 @@ class DemoRuntime : public ::testing::Test {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         runtime_ = pattern;
         setenv("XDG_RUNTIME_DIR", pattern, 1);
+        setenv("XDG_CACHE_HOME", pattern, 1);
         unsetenv("GDK_SCALE");
     }
     void TearDown() override { std::filesystem::remove_all(runtime_); }

@@ -26,6 +26,7 @@ void ProgramSession::SetUp() {
     writeSettings("[Biorhythm]\nSuperUserBirthday=1990,5,10\n");
     setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (folder_ / "cache").c_str(), 1);
     unsetenv("GDK_SCALE");
     std::string why;
     server_ = XServer::start(1024, 768, why);

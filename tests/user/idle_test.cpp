@@ -1,8 +1,12 @@
 // Work put off at start (DeferProfileUpdate) runs from the message loop once the queue is
 // empty, the frame is on the screen, and the host has stayed quiet for a moment; input
-// that keeps coming holds it back.
+// that keeps coming holds it back. The start's fonts end at that moment too.
 #include "fixture.h"
 #include "kernel.h"
+#include "platform/gdi/fonts.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace usertest {
 namespace {
@@ -52,6 +56,28 @@ TEST_F(Idle, InputDuringTheQuietWaitHoldsTheWorkBack) {
     while (GetMessage(&msg, 0, 0, 0))
         DispatchMessage(&msg);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Idle, TheStartsFontsAreKeptForTheNextStartAtThatMomentToo) {
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("idle-fonts-" + std::to_string(::getpid()));
+    w16::UseFontCache(cache.string());
+    HWND hwnd = make(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50);
+    HDC dc = GetDC(hwnd);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    TextOut(dc, 0, 0, "Start", 5);
+    ReleaseDC(hwnd, dc);
+    std::vector<bool> recording;
+    backend.setIdleHandler([&] {
+        recording.push_back(w16::RecordingStartFonts());
+        if (recording.size() == 2) PostQuitMessage(0);
+    });
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0))
+        DispatchMessage(&msg);
+    EXPECT_EQ(recording, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(std::filesystem::exists(cache));
+    std::filesystem::remove(cache);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // user's display, the single-instance rule, the printing dialogs' hooks, then WINMAIN. Tests
 // do not come here: they choose the headless backend in code.
 #include "kernel.h"
-#include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/sdlbackend.h"
 #include "platform/gdi/fonts.h"
 #include "platform/kernel/paths.h"
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
                      name.c_str());
         return 1;
     }
-    auto backend = w16::sdl::SdlBackend::open(w16::sdl::HostScale());
+    auto backend = w16::sdl::SdlBackend::open();
     if (!backend) {
         std::fprintf(stderr, "%s: cannot open the display: %s\n", name.c_str(),
                      backend.error().c_str());

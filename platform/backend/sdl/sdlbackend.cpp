@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/cursors.h"
 #include "platform/backend/sdl/keys.h"
+#include "platform/backend/sdl/scale.h"
 #include "platform/backend/sdl/upscale.h"
 #include "platform/backend/sdl/x11.h"
 #include "platform/backend/sdl/xerrors.h"
@@ -59,7 +60,7 @@ std::string NoDisplayReason(const std::string& driver) {
 
 } // namespace
 
-Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
+Result<std::unique_ptr<SdlBackend>> SdlBackend::open(std::optional<int> scale) {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click on an inactive window both activates it and reaches it, as on Windows.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -93,7 +94,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int scale) {
         SDL_Quit();
         return Error{"no SDL event number left"};
     }
-    return std::unique_ptr<SdlBackend>(new SdlBackend(std::max(scale, 1), raiseEvent));
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::max(scale ? *scale : HostScale(), 1), raiseEvent));
 }
 
 SdlBackend::SdlBackend(int scale, Uint32 raiseEvent) : scale_(scale), raiseEvent_(raiseEvent) {}

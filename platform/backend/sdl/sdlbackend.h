@@ -26,6 +26,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <SDL.h>
 #include <set>
 
@@ -34,7 +35,9 @@ namespace w16::sdl {
 class SdlBackend final : public Backend {
   public:
     // Starts SDL's video; an Error when there is no display to show windows on.
-    static Result<std::unique_ptr<SdlBackend>> open(int scale);
+    // Without a scale, the host's (HostScale), asked once SDL has opened the display: asked
+    // before, the question takes about ten times as long.
+    static Result<std::unique_ptr<SdlBackend>> open(std::optional<int> scale = std::nullopt);
 
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

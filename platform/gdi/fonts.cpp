@@ -192,8 +192,8 @@ VerticalMetrics CellAt(FT_Face face, int ppem) {
 constexpr FT_Int32 kHinting = FT_LOAD_TARGET_MONO;
 
 // The hinted advance, 0 for a glyph that does not load.
-int AdvanceOf(FT_Face face, BYTE ch) {
-    if (FT_Load_Glyph(face, GlyphIndexOf(face, ch), kHinting) != 0) return 0;
+int GlyphAdvance(FT_Face face, FT_UInt glyph) {
+    if (FT_Load_Glyph(face, glyph, kHinting) != 0) return 0;
     return static_cast<int>((face->glyph->advance.x + 32) >> 6);
 }
 
@@ -268,24 +268,26 @@ int EmFor(FT_Face face, int16_t lfHeight, int dpi) {
     return std::clamp(ppem, 1, 2000);
 }
 
-// Weighted average advance of the lower-case letters and the space with an em of xppem
-// across and ppem down. Leaves the face set to that size.
+// Weighted average advance of the lower-case letters and the space.
+template <class AdvanceOfCharacter>
+int WeightedAverage(AdvanceOfCharacter advance) {
+    long sum = 0;
+    for (int i = 0; i < 27; ++i) sum += advance(i < 26 ? U'a' + i : U' ') * kLetterWeights[i];
+    return static_cast<int>((sum + 500) / 1000);
+}
+
+// The average width with an em of xppem across and ppem down.
 int AverageWidthAt(FT_Face face, int xppem, int ppem) {
     FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(xppem), static_cast<FT_UInt>(ppem));
-    long sum = 0;
-    for (int i = 0; i < 27; ++i) {
-        const char32_t ch = i < 26 ? U'a' + i : U' ';
-        if (FT_Load_Glyph(face, FT_Get_Char_Index(face, ch), kHinting) == 0)
-            sum += ((face->glyph->advance.x + 32) >> 6) * kLetterWeights[i];
-    }
-    return static_cast<int>((sum + 500) / 1000);
+    return WeightedAverage([face](char32_t ch) { return GlyphAdvance(face, FT_Get_Char_Index(face, ch)); });
 }
 
 // The em across: lfWidth asks for an average character width, and the face is stretched
 // to give it, as near as whole pixel sizes allow.
 int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
+    if (lfWidth <= 0) return ppem;
     const int natural = AverageWidthAt(face, ppem, ppem);
-    if (lfWidth <= 0 || natural <= 0 || lfWidth == natural) return ppem;
+    if (natural <= 0 || lfWidth == natural) return ppem;
     const int guess = std::max(1, static_cast<int>(std::lround(double(ppem) * lfWidth / natural)));
     int xppem = ppem, bestMiss = 1 << 30;
     for (int candidate = std::max(1, guess - 1); candidate <= guess + 1; ++candidate) {
@@ -298,12 +300,20 @@ int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
     return xppem;
 }
 
-// What the hinted glyphs measure at an em of ppem.
+// What the hinted glyphs measure at an em of ppem, each glyph loaded once: the control
+// characters all share the missing glyph, and the average is of characters measured anyway.
 FontMeasures Measure(FT_Face face, int ppem, int16_t lfWidth) {
     FontMeasures measures;
     measures.horizontalEm = HorizontalEmFor(face, ppem, lfWidth);
-    measures.averageWidth = AverageWidthAt(face, measures.horizontalEm, ppem);
-    for (int ch = 0; ch < 256; ++ch) measures.advances[ch] = AdvanceOf(face, static_cast<BYTE>(ch));
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(measures.horizontalEm), static_cast<FT_UInt>(ppem));
+    std::map<FT_UInt, int> advanceOfGlyph;
+    for (int ch = 0; ch < 256; ++ch) {
+        const FT_UInt glyph = GlyphIndexOf(face, static_cast<BYTE>(ch));
+        auto [known, added] = advanceOfGlyph.try_emplace(glyph);
+        if (added) known->second = GlyphAdvance(face, glyph);
+        measures.advances[ch] = known->second;
+    }
+    measures.averageWidth = WeightedAverage([&measures](char32_t ch) { return measures.advances[ch]; });
     return measures;
 }
 

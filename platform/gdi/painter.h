@@ -59,18 +59,22 @@ class Painter {
     // Sets left <= x < right of row y (device coordinates) to `value`, a pixel in the
     // surface's format.
     void fill(int y, int left, int right, uint32_t value) {
-        clipped(y, left, right, [&](int sy, int from, int to) {
-            if (!surface_.isMono()) {
-                FillPixels(surface_.colourRow(sy) + from, to - from, value & 0xFFFFFF);
-                return;
-            }
-            uint8_t* row = surface_.row(sy);
-            const uint8_t all = value & 1 ? 0xFF : 0x00;
-            int x = from;
-            for (; x < to && (x & 7); ++x) surface_.set(x, sy, value & 1);
-            for (; x + 8 <= to; x += 8) row[x >> 3] = all;
-            for (; x < to; ++x) surface_.set(x, sy, value & 1);
-        });
+        clipped(y, left, right, [&](int sy, int from, int to) { fillRow(sy, from, to, value); });
+    }
+
+    // Sets the device rectangle to `value`. The clip is walked once for the whole of it,
+    // not once for each row.
+    void fillRect(const RECT& rect, uint32_t value) {
+        const int left = rect.left + origin_.x, top = rect.top + origin_.y;
+        const int right = rect.right + origin_.x, bottom = rect.bottom + origin_.y;
+        for (const RECT& r : clip_) {
+            if (r.top >= bottom) break;  // the bands below start lower still
+            const int from = std::max<int>(left, r.left), to = std::min<int>(right, r.right);
+            const int first = std::max<int>(top, r.top), last = std::min<int>(bottom, r.bottom);
+            if (from >= to || first >= last) continue;
+            noteDrawn(from, first, to, last);
+            for (int sy = first; sy < last; ++sy) fillRow(sy, from, to, value);
+        }
     }
 
     // Calls write(surfaceY, from, to) for each part of row y, left <= x < right (device
@@ -86,15 +90,32 @@ class Painter {
             if (sy >= r.bottom) continue;
             const int from = std::max<int>(sl, r.left), to = std::min<int>(sr, r.right);
             if (from >= to) continue;
-            drawnLeft_ = std::min(drawnLeft_, from);
-            drawnRight_ = std::max(drawnRight_, to);
-            drawnTop_ = std::min(drawnTop_, sy);
-            drawnBottom_ = std::max(drawnBottom_, sy + 1);
+            noteDrawn(from, sy, to, sy + 1);
             write(sy, from, to);
         }
     }
 
   private:
+    // Row sy from `from` to `to` (surface coordinates, inside the clip) set to `value`.
+    void fillRow(int sy, int from, int to, uint32_t value) {
+        if (!surface_.isMono()) {
+            FillPixels(surface_.colourRow(sy) + from, to - from, value & 0xFFFFFF);
+            return;
+        }
+        uint8_t* row = surface_.row(sy);
+        const uint8_t all = value & 1 ? 0xFF : 0x00;
+        int x = from;
+        for (; x < to && (x & 7); ++x) surface_.set(x, sy, value & 1);
+        for (; x + 8 <= to; x += 8) row[x >> 3] = all;
+        for (; x < to; ++x) surface_.set(x, sy, value & 1);
+    }
+
+    void noteDrawn(int left, int top, int right, int bottom) {
+        drawnLeft_ = std::min(drawnLeft_, left);
+        drawnRight_ = std::max(drawnRight_, right);
+        drawnTop_ = std::min(drawnTop_, top);
+        drawnBottom_ = std::max(drawnBottom_, bottom);
+    }
 
     Surface& surface_;
     POINT origin_;

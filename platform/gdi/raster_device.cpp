@@ -399,15 +399,13 @@ void RasterDevice::patBlt(const Paint& paint, const RECT& rawRect, DWORD rop) {
     if (Rop3UsesPattern(code) && brush.isNull()) return;
     const Region clip = clipFor(paint);
     Painter painter(*surface_, origin_, clip);
-    // Whole spans of one value when the result does not depend on the destination.
-    std::optional<uint32_t> constant;
-    if (code == 0x00 || code == 0xFF || (code == 0xF0 && brush.isSolid()))
-        constant = ApplyRop3(code, brush.solid(), 0, 0);
+    // One value throughout when the result does not depend on the destination.
+    if (code == 0x00 || code == 0xFF || (code == 0xF0 && brush.isSolid())) {
+        painter.fillRect(rect, ApplyRop3(code, brush.solid(), 0, 0));
+        report(painter.drawn());
+        return;
+    }
     for (int y = rect.top; y < rect.bottom; ++y) {
-        if (constant) {
-            painter.fill(y, rect.left, rect.right, *constant);
-            continue;
-        }
         if (brush.isSolid()) {
             const uint32_t p = brush.solid();
             painter.span(y, rect.left, rect.right, [p, code](int, int, uint32_t d) { return ApplyRop3(code, p, 0, d); });
@@ -501,9 +499,7 @@ void RasterDevice::text(const Paint& paint, const TextRun& run) {
     const bool mono = surface_->isMono();
     const int width = run.width();
 
-    auto fill = [&](const RECT& r, uint32_t value) {
-        for (int y = r.top; y < r.bottom; ++y) painter.fill(y, r.left, r.right, value);
-    };
+    auto fill = [&](const RECT& r, uint32_t value) { painter.fillRect(r, value); };
     const uint32_t bk = PixelOf(paint.bkColour, mono), ink = PixelOf(paint.textColour, mono);
     if (run.opaque)
         fill(Normalised(*run.opaque), bk);

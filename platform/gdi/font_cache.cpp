@@ -5,8 +5,7 @@
 #include "platform/kernel/host_io.h"
 #include "platform/kernel/paths.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -100,11 +99,14 @@ std::optional<std::string> ReadCacheFile(const std::string& path) {
 std::string StampOf(const std::string& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) return "absent";
-    char stamp[128];
-    std::snprintf(stamp, sizeof stamp, "%ju %jd %jd.%09ld %jd.%09ld", static_cast<uintmax_t>(info.st_ino),
-                  static_cast<intmax_t>(info.st_size), static_cast<intmax_t>(info.st_mtim.tv_sec),
-                  info.st_mtim.tv_nsec, static_cast<intmax_t>(info.st_ctim.tv_sec), info.st_ctim.tv_nsec);
-    return stamp;
+    // Made for every watched path at every start: to_string, not a formatted print.
+    auto time = [](const timespec& t) {
+        const std::string nanoseconds = std::to_string(t.tv_nsec);
+        return std::to_string(t.tv_sec) + '.' + std::string(9 - std::min<size_t>(9, nanoseconds.size()), '0') +
+               nanoseconds;
+    };
+    return std::to_string(info.st_ino) + ' ' + std::to_string(info.st_size) + ' ' + time(info.st_mtim) + ' ' +
+           time(info.st_ctim);
 }
 
 void FontCache::open(std::string path) {

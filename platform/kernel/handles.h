@@ -8,7 +8,8 @@
 //
 // A subsystem may split its range further between several tables. Freed
 // handles are reused only after the rest of the range, which keeps a stale
-// handle from naming a new object for as long as possible.
+// handle from naming a new object for as long as possible. A table holds slots
+// only up to the last handle it has given out.
 #pragma once
 
 #include "platform/kernel/check.h"
@@ -22,17 +23,18 @@ namespace w16 {
 
 template <class T> class HandleTable {
   public:
-    HandleTable(WORD first, WORD count) : first_(first), slots_(count) {
+    HandleTable(WORD first, WORD count) : first_(first), capacity_(count) {
         W16_CHECK(first != 0 && first + count - 1 <= 0xFFFF);
     }
 
     // Returns 0 when the table is full.
     WORD add(std::unique_ptr<T> object) {
-        for (size_t tried = 0; tried < slots_.size(); ++tried) {
-            size_t index = (next_ + tried) % slots_.size();
+        for (size_t tried = 0; tried < capacity_; ++tried) {
+            size_t index = (next_ + tried) % capacity_;
+            if (index >= slots_.size()) slots_.resize(index + 1); // never used yet
             if (!slots_[index]) {
                 slots_[index] = std::move(object);
-                next_ = (index + 1) % slots_.size();
+                next_ = (index + 1) % capacity_;
                 ++used_;
                 return static_cast<WORD>(first_ + index);
             }
@@ -54,12 +56,13 @@ template <class T> class HandleTable {
 
     void clear() {
         for (auto& slot : slots_) slot.reset();
+        slots_.clear();
         used_ = 0;
         next_ = 0;
     }
 
     size_t used() const { return used_; }
-    size_t capacity() const { return slots_.size(); }
+    size_t capacity() const { return capacity_; }
 
     // Visits every live object with its handle, in handle order.
     template <class F> void forEach(F&& visit) const {
@@ -80,6 +83,7 @@ template <class T> class HandleTable {
     }
 
     WORD first_;
+    size_t capacity_;
     std::vector<std::unique_ptr<T>> slots_;
     size_t next_ = 0;
     size_t used_ = 0;

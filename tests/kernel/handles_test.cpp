@@ -13,8 +13,11 @@ TEST(HandleTable, HandlesComeFromTheRangeAndNameTheirObjects) {
     EXPECT_EQ(*table.get(a), 1);
     EXPECT_EQ(*table.get(b), 2);
     EXPECT_EQ(table.get(0x0FFF), nullptr);
+    EXPECT_EQ(table.get(0x1002), nullptr) << "in the range, never given out";
+    EXPECT_FALSE(table.remove(0x1002));
     EXPECT_EQ(table.get(0x1003), nullptr);
     EXPECT_EQ(table.used(), 2u);
+    EXPECT_EQ(table.capacity(), 3u);
 }
 
 TEST(HandleTable, FreedHandlesAreReusedOnlyAfterTheRestOfTheRange) {

@@ -160,7 +160,8 @@ void SdlBackend::showWindow(HostWindow window, bool visible) {
     if (visible) {
         SDL_ShowWindow(host->window);
         // Some hosts place a newly mapped window themselves; ours has its place already.
-        SDL_SetWindowPosition(host->window, host->rect.left * scale_, host->rect.top * scale_);
+        const int x = host->rect.left * scale_, y = host->rect.top * scale_;
+        if (!MoveShownWindow(host->window, x, y)) SDL_SetWindowPosition(host->window, x, y);
         if (Host* holder = find(focusHolder_); holder && holder != host) {
             SDL_SetWindowInputFocus(holder->window);
             focusNotWanted_.insert(window);

@@ -31,6 +31,14 @@ bool PointerOnDisplay(SDL_Window* window, int& x, int& y) {
                          &windowY, &buttons) == True;
 }
 
+bool MoveShownWindow(SDL_Window* window, int x, int y) {
+    SDL_SysWMinfo info;
+    if (!X11Window(window, info)) return false;
+    XMoveWindow(info.info.x11.display, info.info.x11.window, x, y);
+    XFlush(info.info.x11.display);
+    return true;
+}
+
 void RingBell(SDL_Window* window) {
     SDL_SysWMinfo info;
     if (!X11Window(window, info)) return;

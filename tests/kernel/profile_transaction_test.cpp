@@ -226,7 +226,9 @@ TEST_F(ProfileTransaction, AKilledTransactionLeavesAllOldOrAllNew) {
         ASSERT_TRUE(text == a || text == b) << "round " << round << ":\n" << text;
         ASSERT_LE(folderEntries().size(), 2u) << "round " << round;
     }
-    WriteSettings('a');
+    // A write that changes the file replaces it, and the leftover goes with the old file; one
+    // that finds the file as it would write it leaves everything as it is.
+    WriteSettings(ReadBytes(file()) == a ? 'b' : 'a');
     EXPECT_EQ(folderEntries(), std::vector<std::string>{kFile});
 }
 

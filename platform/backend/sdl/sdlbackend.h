@@ -35,8 +35,8 @@ namespace w16::sdl {
 class SdlBackend final : public Backend {
   public:
     // Starts SDL's video; an Error when there is no display to show windows on.
-    // Without a scale, the host's (HostScale), asked once SDL has opened the display: asked
-    // before, the question takes about ten times as long.
+    // Without a scale, the host's (HostScale), asked once SDL has opened the display: the
+    // process's first connection to the server takes twice as long as a later one.
     static Result<std::unique_ptr<SdlBackend>> open(std::optional<int> scale = std::nullopt);
 
     SdlBackend(const SdlBackend&) = delete;

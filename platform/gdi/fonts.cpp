@@ -113,22 +113,63 @@ FontConfig& TheFontConfig() {
     return fontconfig;
 }
 
-FcConfig* Config() { return TheFontConfig().get(); }
+// The font cache of the program's start, opened on a thread of its own by PrepareFonts,
+// else by its first user; a user while the thread runs waits for it.
+struct StartFonts {
+    std::string path; // none: every font comes through fontconfig
+    FontCache cache;
+    bool opened = false;
+    std::future<void> opening;
+    void open() {
+        if (!path.empty()) cache.open(path);
+        opened = true;
+    }
+    // Waits for the thread, which may be starting fontconfig's configuration too.
+    void settle() {
+        if (opening.valid()) opening.get();
+    }
+    FontCache& get() {
+        settle();
+        if (!opened) open();
+        return cache;
+    }
+};
 
-FontCache& TheFontCache() {
-    static FontCache cache;
-    return cache;
+StartFonts& TheStartFonts() {
+    // The configuration is made first, so that it goes last at exit: a thread still opening
+    // the cache then (a second copy ends at once) may yet start reading it.
+    TheFontConfig();
+    static StartFonts start;
+    return start;
+}
+
+FontCache& TheFontCache() { return TheStartFonts().get(); }
+
+FcConfig* Config() {
+    TheStartFonts().settle();
+    return TheFontConfig().get();
 }
 
 } // namespace
 
-void UseFontCache(std::string path) { TheFontCache().open(std::move(path)); }
+void UseFontCache(std::string path) { TheStartFonts().path = std::move(path); }
 
 void PrepareFonts() {
-    if (!TheFontCache().hasFonts()) TheFontConfig().prepare();
+    StartFonts& start = TheStartFonts();
+    if (start.opened || start.opening.valid()) {
+        if (!TheFontCache().hasFonts()) TheFontConfig().prepare();
+        return;
+    }
+    start.opening = std::async(std::launch::async, [&start] {
+        start.open();
+        if (!start.cache.hasFonts()) TheFontConfig().prepare();
+    });
 }
 
-bool FontConfigRead() { return TheFontConfig().config || TheFontConfig().loading.valid(); }
+bool FontConfigRead() {
+    TheStartFonts().settle();
+    return TheFontConfig().config || TheFontConfig().loading.valid();
+}
 
 bool RecordingStartFonts() { return TheFontCache().recording(); }
 
@@ -498,7 +539,8 @@ int16_t EnumFontType(const std::string& face) {
 
 void ResetFonts() {
     Cache().clear();
-    TheFontCache() = FontCache();
+    TheStartFonts().settle();
+    TheStartFonts() = StartFonts();
     TheFontConfig().release();
 }
 

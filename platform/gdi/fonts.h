@@ -91,9 +91,9 @@ class RealFont {
 // The font cache file a program keeps its start's fonts in (see font_cache.h); without
 // one, as in tests, every font is found through fontconfig.
 void UseFontCache(std::string path);
-// Starts reading fontconfig's configuration and font list on a thread of its own, so that
-// a program starting up has it by the time it first measures text (the first use waits);
-// not while the font cache has the start's fonts.
+// Starts reading, on a thread of its own, the font cache and, unless it has the start's
+// fonts, fontconfig's configuration and font list, so that a program starting up has them
+// by the time it first measures text (the first use waits).
 void PrepareFonts();
 // Whether fontconfig's configuration has been read, or is being read.
 bool FontConfigRead();

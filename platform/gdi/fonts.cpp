@@ -156,8 +156,9 @@ void UseFontCache(std::string path) { TheStartFonts().path = std::move(path); }
 
 void PrepareFonts() {
     StartFonts& start = TheStartFonts();
-    if (start.opened || start.opening.valid()) {
-        if (!TheFontCache().hasFonts()) TheFontConfig().prepare();
+    if (start.opening.valid()) return;
+    if (start.opened) {
+        if (!start.cache.hasFonts()) TheFontConfig().prepare();
         return;
     }
     start.opening = std::async(std::launch::async, [&start] {
@@ -341,12 +342,15 @@ int HorizontalEmFor(FT_Face face, int ppem, int16_t lfWidth) {
     return xppem;
 }
 
-// What the hinted glyphs measure at an em of ppem, each glyph loaded once: the control
-// characters all share the missing glyph, and the average is of characters measured anyway.
-FontMeasures Measure(FT_Face face, int ppem, int16_t lfWidth) {
+// What the hinted glyphs of the face, set to its size, measure; each glyph is loaded once:
+// the control characters all share the missing glyph, and the average is of characters
+// measured anyway.
+FontMeasures Measure(FT_Face face, const FaceChoice& choice, std::string fileStamp, int horizontalEm) {
     FontMeasures measures;
-    measures.horizontalEm = HorizontalEmFor(face, ppem, lfWidth);
-    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(measures.horizontalEm), static_cast<FT_UInt>(ppem));
+    measures.file = choice.file;
+    measures.faceName = choice.faceName;
+    measures.fileStamp = std::move(fileStamp);
+    measures.horizontalEm = horizontalEm;
     std::map<FT_UInt, int> advanceOfGlyph;
     for (int ch = 0; ch < 256; ++ch) {
         const FT_UInt glyph = GlyphIndexOf(face, static_cast<BYTE>(ch));
@@ -407,20 +411,18 @@ Result<std::shared_ptr<const RealFont>> RealFont::Realise(const LOGFONT& request
         FindFace(choice, request, requested);
     }
     // Taken before the face is read: a change made while it is measured shows next time.
-    const std::string fileStamp = cached ? cached->fileStamp : StampOf(choice.file);
+    std::string fileStamp = cached ? cached->fileStamp : StampOf(choice.file);
     FT_Face raw = nullptr;
     if (choice.file.empty() || FT_New_Face(library->library, choice.file.c_str(), 0, &raw) != 0)
         return Error{"no face can be loaded for \"" + std::string(requested) + "\""};
     FacePtr face(raw);
 
     const int ppem = EmFor(face.get(), request.lfHeight, dpi);
-    FontMeasures measures = cached ? *cached : Measure(face.get(), ppem, request.lfWidth);
-    measures.file = choice.file;
-    measures.faceName = choice.faceName;
-    measures.fileStamp = fileStamp;
+    const int horizontalEm = cached ? cached->horizontalEm : HorizontalEmFor(face.get(), ppem, request.lfWidth);
+    // The size the glyphs are measured and loaded at.
+    FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(horizontalEm), static_cast<FT_UInt>(ppem));
+    const FontMeasures measures = cached ? *cached : Measure(face.get(), choice, std::move(fileStamp), horizontalEm);
     cache.keep(key, measures);
-    // The size the glyphs are loaded at.
-    FT_Set_Pixel_Sizes(face.get(), static_cast<FT_UInt>(measures.horizontalEm), static_cast<FT_UInt>(ppem));
     auto font = std::shared_ptr<RealFont>(new RealFont());
     font->widthScale_ = double(measures.horizontalEm) / ppem;
     const int average = measures.averageWidth;

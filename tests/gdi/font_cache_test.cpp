@@ -1,22 +1,14 @@
 // The font cache: the text of its file, and starts that find their fonts in it.
 #include "platform/gdi/font_cache.h"
 #include "platform/gdi/fonts.h"
+#include "tests/kernel/tempconfig.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string TextOf(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 using w16::FontCacheContents;
 using w16::FontMeasures;
@@ -109,19 +101,15 @@ TEST(FontCacheFile, StringsALineCannotHoldAreNotWritten) {
 
 // Starts of a program in folders of their own: each realises its fonts, then has its quiet
 // moment.
-class FontCacheStarts : public ::testing::Test {
+class FontCacheStarts : public TempConfig {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "font-cache-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        TempConfig::SetUp();
         cache_ = (root_ / "fonts").string();
     }
     void TearDown() override {
         w16::ResetFonts();
-        ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(root_);
+        TempConfig::TearDown();
     }
 
     using Fonts = std::vector<std::shared_ptr<const w16::RealFont>>;
@@ -139,7 +127,6 @@ class FontCacheStarts : public ::testing::Test {
         return fonts;
     }
 
-    std::filesystem::path root_;
     std::string cache_;
     bool usedFontconfig_ = false;
 };
@@ -173,7 +160,7 @@ TEST_F(FontCacheStarts, ASecondStartFindsItsFontsWithoutFontconfigAndMeasuresThe
     const Fonts first = start(StartFonts());
     EXPECT_TRUE(usedFontconfig_);
     ASSERT_TRUE(std::filesystem::exists(cache_));
-    EXPECT_EQ(ParseFontCache(TextOf(cache_))->fonts.size(), 3u);
+    EXPECT_EQ(ParseFontCache(ReadBytes(cache_))->fonts.size(), 3u);
 
     const Fonts again = start(StartFonts());
     EXPECT_FALSE(usedFontconfig_);
@@ -189,21 +176,21 @@ TEST_F(FontCacheStarts, AChangeThatFontconfigWouldSeeLeavesTheCacheUnusedUntilIt
         {"another language", [](const std::filesystem::path&, const std::string&) { ::setenv("FC_LANG", "ko", 1); }},
         {"a user configuration made",
          [](const std::filesystem::path& root, const std::string&) {
-             std::filesystem::create_directories(root / "config/fontconfig");
+             std::filesystem::create_directories(root / "fontconfig");
          }},
         {"a face file unlike the one measured",
          [](const std::filesystem::path&, const std::string& cache) {
-             std::string text = TextOf(cache);
+             std::string text = ReadBytes(cache);
              const size_t stamp = text.find("\tSystem\t") + 8;
              text.replace(stamp, text.find('\t', stamp) - stamp, "absent");
-             std::ofstream(cache) << text;
+             WriteBytes(cache, text);
          }},
         {"a damaged file",
          [](const std::filesystem::path&, const std::string& cache) {
-             std::ofstream(cache) << "biorhythm font cache 1\nfont\t1\n";
+             WriteBytes(cache, "biorhythm font cache 1\nfont\t1\n");
          }},
         {"a file of something else",
-         [](const std::filesystem::path&, const std::string& cache) { std::ofstream(cache) << "\x7f" "ELF\x02\x01"; }},
+         [](const std::filesystem::path&, const std::string& cache) { WriteBytes(cache, "\x7f" "ELF\x02\x01"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +210,7 @@ TEST_F(FontCacheStarts, AChangeThatFontconfigWouldSeeLeavesTheCacheUnusedUntilIt
 TEST_F(FontCacheStarts, TheCacheKeepsTheFontsOfTheStartAndIsLeftAloneWhenTheyAreThere) {
     start({w16::TypicalFont("System")});
     w16::FontFor(w16::TypicalFont("Courier New"), 96); // after the start
-    EXPECT_EQ(ParseFontCache(TextOf(cache_))->fonts.size(), 1u);
+    EXPECT_EQ(ParseFontCache(ReadBytes(cache_))->fonts.size(), 1u);
     const std::string stamp = w16::StampOf(cache_);
 
     start({w16::TypicalFont("System")});
@@ -231,7 +218,7 @@ TEST_F(FontCacheStarts, TheCacheKeepsTheFontsOfTheStartAndIsLeftAloneWhenTheyAre
 
     start({w16::TypicalFont("Courier New")});
     EXPECT_TRUE(usedFontconfig_);
-    const std::optional<FontCacheContents> contents = ParseFontCache(TextOf(cache_));
+    const std::optional<FontCacheContents> contents = ParseFontCache(ReadBytes(cache_));
     ASSERT_TRUE(contents);
     ASSERT_EQ(contents->fonts.size(), 1u);
     EXPECT_EQ(contents->fonts.begin()->first.face, "courier new");
